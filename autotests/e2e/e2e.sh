@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# End-to-end check of the real program under its own Xvfb: the window appears with its caption,
+# a click on the iron cell selects it, and a window-manager close ends the program cleanly.
+# Usage: e2e.sh <zorvan binary> <wmclose helper>. E2E_SHOT=<file.png> keeps a screenshot.
+set -euo pipefail
+zorvan=$(realpath "$1")
+wmclose=$(realpath "$2")
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until the command succeeds, for at most $1 seconds.
+wait_for() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+# A display number nobody uses.
+for d in $(seq 91 190); do
+    if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
+done
+[ -n "${display:-}" ] || fail "no free display number"
+Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+wait_for 20 xdpyinfo || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+
+cd "$work"
+"$zorvan" >"$work/zorvan.log" 2>&1 &
+app_pid=$!
+
+title='Zorvan   verze 1.00'
+wait_for 30 xdotool search --onlyvisible --name "^${title}\$" || fail "no window titled '$title': $(cat "$work/zorvan.log")"
+wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$wid")" # X Y WIDTH HEIGHT
+[ "$WIDTH" -eq 606 ] || fail "window width $WIDTH, expected 606"
+menu=$((HEIGHT - 346)) # the client area lies below the menu bar
+
+pixel() { # colour at client-area point (x, y) as #RRGGBB
+    import -window root -crop "1x1+$((X + $1))+$((Y + menu + $2))" -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+is_pixel() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# Iron's cell, below its symbol: light yellow, and light red once selected.
+wait_for 10 is_pixel 262 150 '#FFFF80' || fail "iron cell is $(pixel 262 150), not #FFFF80"
+is_pixel 5 340 '#C0C0FF' || fail "window background is $(pixel 5 340), not #C0C0FF"
+xdotool mousemove $((X + 262)) $((Y + menu + 150)) click 1
+wait_for 10 is_pixel 262 150 '#FF8080' || fail "clicked iron cell is $(pixel 262 150), not #FF8080"
+
+if [ -n "${E2E_SHOT:-}" ]; then
+    xdotool mousemove 1000 700
+    sleep 0.3
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$E2E_SHOT"
+fi
+
+"$wmclose" "$wid"
+wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
+echo "PASS: window shown, cell clicked, closed cleanly"

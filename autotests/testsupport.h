@@ -1,0 +1,61 @@
+#pragma once
+
+// Shared fixtures of the widget tests: a fresh current directory and a desktop that records
+// instead of showing dialogs.
+
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Switches the current directory to a new empty one for the lifetime of the object.
+class TempCwd
+{
+public:
+    TempCwd()
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(m_dir.path());
+    }
+    ~TempCwd() { QDir::setCurrent(m_previous); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Records message boxes and links; random numbers and the clock come from the script.
+class RecordingDesktop : public Desktop
+{
+public:
+    struct Message
+    {
+        Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Message> messages;
+    QList<QUrl> urls;
+    QList<double> randoms; // taken from the front; 0 when used up
+    QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+
+    void message(QWidget *, Icon icon, const QString &title, const QString &text) override
+    {
+        messages.append({icon, title, text});
+    }
+    double random() override { return randoms.isEmpty() ? 0.0 : randoms.takeFirst(); }
+    QDateTime now() override { return clock; }
+    void openUrl(const QUrl &url) override { urls.append(url); }
+
+    // Installs a fresh recorder as the desktop and returns it (owned by Desktop).
+    static RecordingDesktop *install()
+    {
+        auto *d = new RecordingDesktop;
+        Desktop::setInstance(d);
+        return d;
+    }
+};

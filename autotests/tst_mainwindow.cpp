@@ -1,0 +1,222 @@
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(ModeId)
+
+namespace {
+
+void writeIni(const QByteArray &content)
+{
+    QFile f(QStringLiteral("Zorvan.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QList<ModeId> activeModes(const Zorvan &w)
+{
+    QList<ModeId> active;
+    for (int i = 0; i < ModeCount; ++i)
+        if (w.isActive(ModeId(i)))
+            active << ModeId(i);
+    return active;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+
+private Q_SLOTS:
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        RecordingDesktop::install();
+    }
+    void cleanup() { cwd.reset(); }
+
+    void startsWithoutSettingsInNamesMode()
+    {
+        Zorvan w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zorvan   verze 1.00"));
+        QCOMPARE(activeModes(w), QList<ModeId> {ModeId::Nazvy});
+        QVERIFY(w.mnuCAS->isChecked());
+        QVERIFY(!w.mnuIUPAC->isChecked() && !w.mnuIUPAC_old->isChecked());
+        QCOMPARE(w.Skupina[8]->text(), QString()); // the CAS mark without its captions
+        QCOMPARE(w.mnuLang->text(), QStringLiteral("-> SK"));
+        QVERIFY(!w.mnuLog->isChecked());
+        QVERIFY(!w.mnuSK->isVisible() && !w.mnuSK->isEnabled());
+        QCOMPARE(w.NazevPrvku[1], QStringLiteral("  Vodík  "));
+        QCOMPARE(w.Z[29]->toolTip(), QStringLiteral("  Měď  "));
+        QCOMPARE(w.Z[26]->background(), w.BgrS);
+        QCOMPARE(w.BgrS, VbColor(0x0080FFFF));
+        QCOMPARE(w.Bgr, VbColor(0x00FFC0C0));
+        QCOMPARE(w.ProtonC, qint16(0));
+    }
+
+    void tableGeometryInPixels()
+    {
+        Zorvan w;
+        // Twips to pixels, 15 to 1: iron at (3700, 1830) is centred near (262, 138).
+        QCOMPARE(w.Z[26]->geometry(), QRect(247, 122, 30, 32));
+        QCOMPARE(w.Z[26]->text(), QStringLiteral("Fe"));
+        QCOMPARE(w.surface()->size(), QSize(606, 346));
+        QCOMPARE(w.Skupina[12]->geometry().topLeft(), QPoint(372, 103));
+        QCOMPARE(w.Popis1->text(), QStringLiteral("Lanthanoidy"));
+        QCOMPARE(w.Popis2->toolTip(), QStringLiteral(" prvky následující za Aktiniem "));
+        QCOMPARE(w.Perioda[7]->text(), QStringLiteral("7"));
+        QCOMPARE(w.Z[0]->text(), QString());
+        QVERIFY(w.Blank->geometry().bottom() < 0); // above the visible area
+    }
+
+    void menuBarHasEveryItem()
+    {
+        Zorvan w;
+        QStringList top;
+        for (QAction *a : w.menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top,
+            (QStringList {"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr",
+                "&Vlastnosti", "&Test", "Na&stavení", "-> SK", "O &autorovi"}));
+        QStringList tests;
+        for (QAction *a : w.mnuTest->actions())
+            tests << a->text();
+        QCOMPARE(tests, (QStringList {"umístění v tabulce", "hodina pravdy (ČT)"}));
+        QStringList colours;
+        for (QAction *a : w.mnuBarvy0->actions())
+            colours << a->text();
+        QCOMPARE(colours,
+            (QStringList {"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně", "Pozadí",
+                "Písmo značky", "Písmo ostatní"}));
+        QCOMPARE(w.mnuGr->title(), QStringLiteral("O&značení skupin"));
+    }
+
+    void entryDisablesOnlyItsItems_data()
+    {
+        QTest::addColumn<ModeId>("id");
+        QTest::addColumn<bool>("bgrItemEnabled");
+        QTest::addColumn<bool>("coloursEnabled");
+        QTest::newRow("names") << ModeId::Nazvy << true << true;
+        QTest::newRow("configuration") << ModeId::Eln << true << true;
+        QTest::newRow("oxidation") << ModeId::Ox << true << true;
+        QTest::newRow("Mr") << ModeId::Mr << true << true;
+        QTest::newRow("properties") << ModeId::Vl << false << true;
+        QTest::newRow("placement") << ModeId::Pozice << true << false;
+        QTest::newRow("hour of truth") << ModeId::CT << true << false;
+    }
+
+    void entryDisablesOnlyItsItems()
+    {
+        QFETCH(ModeId, id);
+        Zorvan w;
+        // From every other mode, so each teardown re-enables what its entry disabled.
+        for (int from = 0; from < ModeCount; ++from) {
+            if (ModeId(from) == id)
+                continue;
+            w.modeAction(ModeId(from))->trigger();
+            QCOMPARE(activeModes(w), QList<ModeId> {ModeId(from)});
+            w.modeAction(id)->trigger();
+            QCOMPARE(activeModes(w), QList<ModeId> {id});
+            QTEST(w.mnuBarvyBgr->isEnabled(), "bgrItemEnabled");
+            QTEST(w.mnuBarvy0->menuAction()->isEnabled(), "coloursEnabled");
+            QVERIFY(!w.Z[0]->isVisible());
+        }
+    }
+
+    void savedModeIsEnteredAtStartup_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QList<ModeId>>("active");
+        QTest::newRow("Mr") << QByteArray("Mr") << QList<ModeId> {ModeId::Mr};
+        QTest::newRow("OxCisla") << QByteArray("OxCisla") << QList<ModeId> {ModeId::Ox};
+        QTest::newRow("placement") << QByteArray("Test Pozice") << QList<ModeId> {ModeId::Pozice};
+        QTest::newRow("no such mode") << QByteArray("Obrazky") << QList<ModeId> {};
+        QTest::newRow("case matters") << QByteArray("nazvy") << QList<ModeId> {};
+    }
+
+    void savedModeIsEnteredAtStartup()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QList<ModeId>, active);
+        writeIni("Stav: " + key + "\r\n");
+        Zorvan w;
+        QCOMPARE(activeModes(w), active);
+        if (active.isEmpty()) {
+            // With no mode a click only looks up; closing keeps the key it read.
+            QTest::mouseClick(w.Z[26], Qt::LeftButton);
+            QCOMPARE(w.ProtonC, qint16(26));
+            QCOMPARE(w.Z[26]->background(), w.BgrS);
+            w.close();
+            QCOMPARE(w.strStav, QString::fromLatin1(key));
+        }
+    }
+
+    void clickSelectsAndBackgroundClickKeepsProtonC()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Z[26], Qt::LeftButton);
+        QCOMPARE(w.ProtonC, qint16(26));
+        QCOMPARE(w.Lat, QStringLiteral("Ferrum"));
+        QCOMPARE(w.Z[26]->background(), w.BgrA);
+        QTest::mouseClick(w.Z[29], Qt::LeftButton);
+        QCOMPARE(w.Z[26]->background(), w.BgrS);
+        QCOMPARE(w.Z[29]->background(), w.BgrA);
+        QCOMPARE(w.nKlik, qint16(29));
+
+        QTest::mouseClick(w.surface(), Qt::LeftButton, {}, QPoint(5, 340));
+        QCOMPARE(w.Z[29]->background(), w.BgrS);
+        QCOMPARE(w.ProtonC, qint16(29));
+        QCOMPARE(w.nKlik, qint16(29));
+        QCOMPARE(w.nPrubeh, 0);
+        QCOMPARE(QApplication::focusWidget(), w.Blank);
+
+        // A click on a label is not a click on the background.
+        QTest::mouseClick(w.Z[29], Qt::LeftButton);
+        QTest::mouseClick(w.Perioda[3], Qt::LeftButton);
+        QCOMPARE(w.Z[29]->background(), w.BgrA);
+    }
+
+    void pendingQuestionKeepsColoursOnBackgroundClick()
+    {
+        Zorvan w;
+        w.ZClick(8);
+        w.T = 8;
+        w.Form_Click();
+        QCOMPARE(w.Z[8]->background(), w.BgrA);
+    }
+
+    void propertiesClickOnlyLooksUp()
+    {
+        Zorvan w;
+        w.mnuVl->trigger();
+        w.ZClick(79);
+        QCOMPARE(w.ProtonC, qint16(79));
+        QCOMPARE(w.Z[79]->background(), w.BgrS);
+        w.mnuNazvy->trigger();
+        QCOMPARE(w.Z[79]->background(), w.BgrA); // the names mode shows the element looked up
+    }
+
+    void closingRecordsTheActiveMode()
+    {
+        Zorvan w;
+        w.mnuOx->trigger();
+        w.close();
+        QCOMPARE(w.strStav, QStringLiteral("OxCisla"));
+        QCOMPARE(w.strLang, QStringLiteral("cz"));
+        QCOMPARE(w.groupNotationKey(), QStringLiteral("CAS"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/vbcolor.h"
+
+#include <QWidget>
+
+// One cell of the table: the element's symbol on a coloured field with a thin black border.
+// Background and text colour are plain state that the modes set and compare; a setter that
+// changes nothing repaints nothing.
+class ElementCell : public QWidget
+{
+    Q_OBJECT
+public:
+    ElementCell(int index, QWidget *parent);
+
+    int index() const { return m_index; }
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    VbColor background() const { return m_background; }
+    void setBackground(VbColor color);
+
+    VbColor textColor() const { return m_textColor; }
+    void setTextColor(VbColor color);
+
+Q_SIGNALS:
+    void clicked(int index);
+    void mouseMoved(int index, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void changeEvent(QEvent *) override;
+
+private:
+    const int m_index;
+    QString m_text;
+    VbColor m_background = 0xFFFFFF;
+    VbColor m_textColor = 0;
+    bool m_pressed = false;
+};

@@ -1,0 +1,645 @@
+#include "zorvan.h"
+
+#include "artwork/artwork.h"
+#include "catalogue/tablelayout.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/namesmode.h"
+#include "modes/configmode.h"
+#include "modes/formulamode.h"
+#include "modes/oxmode.h"
+#include "modes/propertiesmode.h"
+#include "platform/twips.h"
+#include "tests/placementtest.h"
+#include "tests/truthtest.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+QFont makeFont(const QString &family, double points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget *w, VbColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, toQColor(c));
+    p.setColor(QPalette::Text, toQColor(c));
+    w->setPalette(p);
+}
+
+void setBackground(QWidget *w, VbColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    p.setColor(QPalette::Base, toQColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
+    const QString &tooltip = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(r);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setToolTip(tooltip);
+    // A click on a label is the label's, not the window background's.
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
+}
+
+} // namespace
+
+Zorvan::Zorvan(QWidget *parent)
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    // The faces the table was drawn with; Debian has metric look-alikes of Arial but not of
+    // Tahoma, whose nearest narrow face is again Liberation Sans.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+
+    m_surface = new QWidget(this);
+    m_surface->setObjectName(QStringLiteral("surface"));
+    m_surface->installEventFilter(this);
+    setCentralWidget(m_surface);
+
+    buildTable();
+    buildSharedControls();
+    buildMenu();
+
+    names = new NamesMode(*this);
+    eln = new ConfigMode(*this);
+    ox = new OxMode(*this);
+    mr = new FormulaMode(*this);
+    vl = new PropertiesMode(*this);
+    pozice = new PlacementTest(*this);
+    ct = new TruthTest(*this);
+
+    // Fixed size: the client area below the menu bar is exactly the table's.
+    const QSize client(
+        Twips::toPixels(TableLayout::ClientWidth), Twips::toPixels(TableLayout::ClientHeight));
+    m_surface->setFixedSize(client);
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    qApp->installEventFilter(this); // key preview
+    load();
+}
+
+Zorvan::~Zorvan()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString Zorvan::caption()
+{
+    // Major, a full stop, then minor and revision written together: 1.0.0 reads "1.00".
+    return QStringLiteral("Zorvan   verze %1.%2%3")
+        .arg(ZORVAN_VERSION_MAJOR)
+        .arg(ZORVAN_VERSION_MINOR)
+        .arg(ZORVAN_VERSION_PATCH);
+}
+
+// --- building ---------------------------------------------------------------------------------
+
+void Zorvan::buildTable()
+{
+    const QCursor cursor = Artwork::cellCursor();
+    for (int z = 0; z < TableLayout::CellCount; ++z) {
+        auto *cell = new ElementCell(z, m_surface);
+        cell->setGeometry(Twips::toRect(TableLayout::cellRect(z)));
+        cell->setCursor(cursor);
+        if (z == 0) {
+            cell->hide(); // "no element": recolouring it is harmless
+        } else {
+            cell->setText(PrvkyData::symbol(z));
+            cell->setToolTip(QStringLiteral("  %1  ").arg(PrvkyData::czechName(z)));
+        }
+        connect(cell, &ElementCell::clicked, this, &Zorvan::ZClick);
+        Z[z] = cell;
+    }
+
+    const QFont periodFont = makeFont(QStringLiteral("Arial"), 12, true);
+    for (int p = 1; p <= 7; ++p) {
+        Perioda[p] = makeLabel(m_surface, Twips::toRect(TableLayout::periodLabelRect(p)),
+            QString::number(p), periodFont);
+        Perioda[p]->setAlignment(Qt::AlignCenter);
+        addFontColorControl(Perioda[p]);
+    }
+    const QFont groupFont = makeFont(QStringLiteral("Arial"), 9.6, true);
+    for (int g = 1; g <= 18; ++g) {
+        Skupina[g] = makeLabel(m_surface, Twips::toRect(TableLayout::groupLabelRect(g)),
+            TableLayout::groupLabelDesignCaption(g), groupFont, TableLayout::groupLabelTooltip(g));
+        addFontColorControl(Skupina[g]);
+    }
+    const QFont captionFont = makeFont(QStringLiteral("Tahoma"), 9.6);
+    const auto rowCaption = [&](const TableLayout::RowCaption &c) {
+        QLabel *l = makeLabel(m_surface, Twips::toRect(c.rect), c.caption, captionFont, c.tooltip);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        addFontColorControl(l);
+        return l;
+    };
+    Popis1 = rowCaption(TableLayout::popis1());
+    Popis2 = rowCaption(TableLayout::popis2());
+}
+
+void Zorvan::buildSharedControls()
+{
+    // The focus sink lies above the client area: enabled and focusable, never seen.
+    Blank = new QLineEdit(m_surface);
+    Blank->setObjectName(QStringLiteral("Blank"));
+    Blank->setGeometry(Twips::toRect(1560, -350, 255, 285));
+    Blank->setReadOnly(true);
+
+    Frame = new QGroupBox(QStringLiteral("Schránka"), m_surface);
+    Frame->setObjectName(QStringLiteral("Frame"));
+    Frame->setGeometry(Twips::toRect(6560, 300, 1450, 400));
+    Frame->setFont(makeFont(QStringLiteral("Arial"), 6.6));
+    Frame->setToolTip(QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
+    Frame->hide();
+    addFontColorControl(Frame);
+
+    static constexpr int textPlaces[9][4] = {
+        {},
+        {2270, 350, 1605, 260},
+        {2270, 600, 1605, 260},
+        {2270, 840, 1605, 260},
+        {2270, 1100, 1605, 260},
+        {4555, 350, 1200, 240},
+        {4555, 600, 1200, 240},
+        {4555, 850, 1200, 240},
+        {6680, 445, 1250, 200},
+    };
+    const QFont boxFont = makeFont(QStringLiteral("Tahoma"), 9.6);
+    for (int i = 1; i <= 8; ++i) {
+        auto *t = new QLineEdit(m_surface);
+        t->setObjectName(QStringLiteral("Text%1").arg(i));
+        const auto &r = textPlaces[i];
+        t->setGeometry(Twips::toRect(r[0], r[1], r[2], r[3]));
+        t->setFrame(false);
+        t->setReadOnly(true);
+        t->setTextMargins(0, 0, 0, 0);
+        if (i < 8)
+            t->setFont(boxFont);
+        else
+            setTextColor(t, 0x003333AA);
+        t->hide();
+        Text[i] = t;
+    }
+    Text[8]->raise(); // drawn over Frame
+}
+
+void Zorvan::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setFont(makeFont(QStringLiteral("Tahoma"), 8)); // the whole bar fits the fixed width
+    const auto item = [this](const QString &caption, const char *name) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    const auto submenu = [this](QMenu *parent, const QString &caption, const char *name) {
+        QMenu *m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+
+    mnuNazvy = item(QStringLiteral("&Názvy prvků"), "mnuNazvy");
+    mnuEln = item(QStringLiteral("&Elektronová konfigurace"), "mnuEln");
+    mnuOx = item(QStringLiteral("&Ox. čísla"), "mnuOx");
+    mnuMr = item(QStringLiteral("&Mr"), "mnuMr");
+    mnuVl = item(QStringLiteral("&Vlastnosti"), "mnuVl");
+    for (QAction *a : {mnuNazvy, mnuEln, mnuOx, mnuMr, mnuVl})
+        bar->addAction(a);
+
+    mnuTest = submenu(nullptr, QStringLiteral("&Test"), "mnuTest");
+    mnuPoz = mnuTest->addAction(QStringLiteral("umístění v tabulce"));
+    mnuPoz->setObjectName(QStringLiteral("mnuPoz"));
+    mnuCT = mnuTest->addAction(QStringLiteral("hodina pravdy (ČT)"));
+    mnuCT->setObjectName(QStringLiteral("mnuCT"));
+
+    mnuOptions = submenu(nullptr, QStringLiteral("Na&stavení"), "mnuOptions");
+    mnuPismo = item(QStringLiteral("Písmo"), "mnuPismo");
+    mnuOptions->addAction(mnuPismo);
+    mnuBarvy0 = submenu(mnuOptions, QStringLiteral("Barvy"), "mnuBarvy0");
+    mnuBarvyBgr = item(QStringLiteral("Políčko pozadí"), "mnuBarvyBgr");
+    mnuBarvyClick = item(QStringLiteral("Políčko po kliknutí"), "mnuBarvyClick");
+    mnuBarvyTemp = item(QStringLiteral("Políčko průběžně"), "mnuBarvyTemp");
+    mnuBarvy = item(QStringLiteral("Pozadí"), "mnuBarvy");
+    mnuBarvaZn = item(QStringLiteral("Písmo značky"), "mnuBarvaZn");
+    mnuBarvaP = item(QStringLiteral("Písmo ostatní"), "mnuBarvaP");
+    mnuBarvy0->addActions(
+        {mnuBarvyBgr, mnuBarvyClick, mnuBarvyTemp, mnuBarvy, mnuBarvaZn, mnuBarvaP});
+    mnuLog = item(QStringLiteral("&Log testu"), "mnuLog");
+    mnuLog->setCheckable(true);
+    mnuLogClear = item(QStringLiteral("&Vymazat log"), "mnuLogClear");
+    mnuOptions->addActions({mnuLog, mnuLogClear});
+    mnuGr = submenu(mnuOptions, QStringLiteral("O&značení skupin"), "mnuGr");
+    mnuIUPAC = item(QStringLiteral("IUPAC"), "mnuIUPAC");
+    mnuIUPAC_old = item(QStringLiteral("IUPAC starý"), "mnuIUPAC_old");
+    mnuCAS = item(QStringLiteral("CAS"), "mnuCAS");
+    for (QAction *a : {mnuIUPAC, mnuIUPAC_old, mnuCAS}) {
+        a->setCheckable(true);
+        mnuGr->addAction(a);
+    }
+    // The start-up language switch: carries the language's check mark, never seen or chosen.
+    mnuSK = item(QStringLiteral("Slovenské názvy"), "mnuSK");
+    mnuSK->setCheckable(true);
+    mnuSK->setVisible(false);
+    mnuSK->setEnabled(false);
+    mnuOptions->addAction(mnuSK);
+
+    mnuLang = item(QStringLiteral("-> CZ"), "mnuLang");
+    bar->addAction(mnuLang);
+    mnuAutor = item(QStringLiteral("O &autorovi"), "mnuAutor");
+    bar->addAction(mnuAutor);
+
+    for (int i = 0; i < ModeCount; ++i) {
+        const auto id = ModeId(i);
+        connect(modeAction(id), &QAction::triggered, this, [this, id] { enterMode(id); });
+    }
+}
+
+// --- start-up ---------------------------------------------------------------------------------
+
+void Zorvan::load()
+{
+    // 1. caption
+    setWindowTitle(caption());
+    setWindowIcon(Artwork::windowIcon());
+
+    // 2. defaults
+    strStav = QStringLiteral("Nazvy");
+    Font = QStringLiteral("Arial");
+    Size = 10;
+    Bold = false;
+    Italic = false;
+    BgrS = 0x0080FFFF;
+    BgrA = 0x008080FF;
+    BgrT = 0x00C0C0FF;
+    Bgr = 0x00FFC0C0;
+    FontColor = 0;
+    FontColorZn = 0;
+    mnuLog->setChecked(false);
+
+    // 3.–4. From here on a step that fails is skipped; a missing settings file leaves the
+    // defaults and only the CAS check mark.
+    if (!readSettingsFile())
+        mnuCAS->setChecked(true);
+    setBackground(m_surface, Bgr);
+
+    // 5. name language
+    if (strLang == QLatin1String("sk")) {
+        mnuSK->setChecked(false);
+        mnuLang->setText(QStringLiteral("-> CZ"));
+    } else {
+        mnuSK->setChecked(true);
+        mnuLang->setText(QStringLiteral("-> SK"));
+    }
+    mnuSK_Click();
+
+    // 6. the text boxes take the window's background
+    for (int i = 1; i <= 8; ++i)
+        setBackground(Text[i], Bgr);
+    setBackground(Frame, Bgr);
+
+    // 7. (the keypad takes BgrS when the formula mode creates it)
+
+    // 8. cells
+    const QFont font = cellFont();
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        Z[z]->setFont(font);
+        Z[z]->setBackground(BgrS);
+        Z[z]->setTextColor(FontColorZn);
+        NazevPrvku[z] = Z[z]->toolTip();
+    }
+
+    // 9. (the placement test styles its label when it creates it)
+    // 10.
+    applyFontColor();
+
+    // 11.
+    T = 0;
+
+    // 12. the saved mode, by exact key, in this order
+    for (ModeId id : {ModeId::Mr, ModeId::Eln, ModeId::Nazvy, ModeId::Pozice, ModeId::CT,
+             ModeId::Ox, ModeId::Vl}) {
+        if (strStav == modeKey(id)) {
+            enterMode(id);
+            break;
+        }
+    }
+    // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
+}
+
+bool Zorvan::readSettingsFile()
+{
+    // Only the saved mode for now; the full settings reader replaces this.
+    QFile file(QDir::current().filePath(QStringLiteral("Zorvan.ini")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromLatin1(file.read(1 << 20));
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0 && line.left(colon) == QLatin1String("Stav"))
+            strStav = line.mid(colon + 1).trimmed();
+    }
+    return true;
+}
+
+void Zorvan::writeSettingsFile()
+{ }
+
+void Zorvan::mnuSK_Click()
+{
+    mnuSK->setChecked(!mnuSK->isChecked());
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        NazevPrvku[z] = Z[z]->toolTip();
+}
+
+QFont Zorvan::cellFont() const
+{
+    QFont f(Font);
+    f.setPointSizeF(Size > 0 ? Size : 10);
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    return f;
+}
+
+void Zorvan::addFontColorControl(QWidget *w)
+{
+    fontColorControls.append(w);
+    setTextColor(w, FontColor);
+}
+
+void Zorvan::applyFontColor()
+{
+    for (QWidget *w : std::as_const(fontColorControls))
+        setTextColor(w, FontColor);
+}
+
+// --- modes ------------------------------------------------------------------------------------
+
+Mode *Zorvan::mode(ModeId id) const
+{
+    switch (id) {
+    case ModeId::Nazvy:
+        return names;
+    case ModeId::Eln:
+        return eln;
+    case ModeId::Ox:
+        return ox;
+    case ModeId::Mr:
+        return mr;
+    case ModeId::Vl:
+        return vl;
+    case ModeId::Pozice:
+        return pozice;
+    case ModeId::CT:
+        return ct;
+    }
+    return nullptr;
+}
+
+QAction *Zorvan::modeAction(ModeId id) const
+{
+    switch (id) {
+    case ModeId::Nazvy:
+        return mnuNazvy;
+    case ModeId::Eln:
+        return mnuEln;
+    case ModeId::Ox:
+        return mnuOx;
+    case ModeId::Mr:
+        return mnuMr;
+    case ModeId::Vl:
+        return mnuVl;
+    case ModeId::Pozice:
+        return mnuPoz;
+    case ModeId::CT:
+        return mnuCT;
+    }
+    return nullptr;
+}
+
+QAction *Zorvan::modeExtraAction(ModeId id) const
+{
+    switch (id) {
+    case ModeId::Vl:
+        return mnuBarvyBgr; // the properties mode paints the cells itself
+    case ModeId::Pozice:
+    case ModeId::CT:
+        return mnuBarvy0->menuAction(); // the tests mark cells by colour alone
+    default:
+        return nullptr;
+    }
+}
+
+QString Zorvan::modeKey(ModeId id)
+{
+    switch (id) {
+    case ModeId::Nazvy:
+        return QStringLiteral("Nazvy");
+    case ModeId::Eln:
+        return QStringLiteral("Eln");
+    case ModeId::Ox:
+        return QStringLiteral("OxCisla");
+    case ModeId::Mr:
+        return QStringLiteral("Mr");
+    case ModeId::Vl:
+        return QStringLiteral("Vlastnosti");
+    case ModeId::Pozice:
+        return QStringLiteral("Test Pozice");
+    case ModeId::CT:
+        return QStringLiteral("Test ČT");
+    }
+    return {};
+}
+
+bool Zorvan::isActive(ModeId id) const
+{
+    return !modeAction(id)->isEnabled();
+}
+
+std::optional<ModeId> Zorvan::activeMode() const
+{
+    for (int i = 0; i < ModeCount; ++i)
+        if (isActive(ModeId(i)))
+            return ModeId(i);
+    return std::nullopt;
+}
+
+void Zorvan::enterMode(ModeId id)
+{
+    // While the hour-of-truth test shows its picture, the pupil must click that first.
+    if (id != ModeId::CT && ct->pictureShown())
+        return;
+    for (int i = 0; i < ModeCount; ++i)
+        if (ModeId(i) != id && isActive(ModeId(i)))
+            endMode(ModeId(i));
+    // Disabled before the entry selects anything: the click handler reads the mode from it.
+    modeAction(id)->setEnabled(false);
+    if (QAction *extra = modeExtraAction(id))
+        extra->setEnabled(false);
+    mode(id)->enter();
+}
+
+void Zorvan::endMode(ModeId id)
+{
+    mode(id)->teardown();
+    modeAction(id)->setEnabled(true);
+    if (QAction *extra = modeExtraAction(id))
+        extra->setEnabled(true);
+}
+
+// --- events -----------------------------------------------------------------------------------
+
+void Zorvan::ZClick(int index)
+{
+    QString strKonfig;
+    PrvkyData::DataPrvku(index, Lat, Eng, Ger, Ar, &strKonfig, &E, &ProtonC);
+    tmpKey = false;
+
+    if (isActive(ModeId::Mr) && mr->formulaLength() < FormulaMode::MaxPositions)
+        mr->cellClick(index, strKonfig);
+    if (isActive(ModeId::Pozice) && !pozice->cellClick(index, strKonfig))
+        return;
+    if (isActive(ModeId::CT)) {
+        ct->cellClick(index, strKonfig);
+        return;
+    }
+    if (isActive(ModeId::Nazvy))
+        names->cellClick(index, strKonfig);
+    if (isActive(ModeId::Ox))
+        ox->cellClick(index, strKonfig);
+    if (isActive(ModeId::Eln))
+        eln->cellClick(index, strKonfig);
+}
+
+void Zorvan::Form_Click()
+{
+    if (T == 0) {
+        Z[nPrubeh]->setBackground(BgrS);
+        Z[nKlik]->setBackground(BgrS);
+        nPrubeh = 0;
+    }
+    Blank->setFocus();
+}
+
+bool Zorvan::Form_KeyDown(QKeyEvent *event)
+{
+    if (isActive(ModeId::Mr))
+        return mr->keyDown(event);
+    return false;
+}
+
+bool Zorvan::Form_KeyPress(QKeyEvent *event)
+{
+    if (isActive(ModeId::Mr))
+        return mr->keyPress(event);
+    return false;
+}
+
+bool Zorvan::Form_KeyUp(QKeyEvent *event)
+{
+    if (isActive(ModeId::Mr))
+        return mr->keyUp(event);
+    return false;
+}
+
+QString Zorvan::groupNotationKey() const
+{
+    QString key; // tested in this order, the last checked one winning
+    if (mnuCAS->isChecked())
+        key = QStringLiteral("CAS");
+    if (mnuIUPAC->isChecked())
+        key = QStringLiteral("IUPAC");
+    if (mnuIUPAC_old->isChecked())
+        key = QStringLiteral("IUPAC_old");
+    return key;
+}
+
+bool Zorvan::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Preview each key once, at the widget it is sent to first: the focused control of
+        // this window, or the window itself when nothing has the focus.
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = this;
+        if (watched != target || target->window() != this)
+            break;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            if (!key->isAutoRepeat() && Form_KeyUp(key))
+                return true;
+        } else {
+            if (Form_KeyDown(key))
+                return true;
+            if (!key->text().isEmpty() && Form_KeyPress(key))
+                return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (watched == m_surface)
+            m_pressOnSurface = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_surface && m_pressOnSurface) {
+            m_pressOnSurface = false;
+            if (m_surface->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
+                Form_Click();
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Zorvan::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Blank->setFocus();
+    QMainWindow::changeEvent(event);
+}
+
+void Zorvan::closeEvent(QCloseEvent *event)
+{
+    // 1. The active mode from the menu items; with several disabled the last tested wins.
+    for (ModeId id : {ModeId::Mr, ModeId::Eln, ModeId::Nazvy, ModeId::Pozice, ModeId::CT,
+             ModeId::Ox, ModeId::Vl}) {
+        if (isActive(id))
+            strStav = modeKey(id);
+    }
+    // 2. is read by the settings writer (groupNotationKey()); 3. the language:
+    strLang
+        = mnuLang->text() == QLatin1String("-> CZ") ? QStringLiteral("sk") : QStringLiteral("cz");
+    writeSettingsFile();
+    event->accept(); // closing is never refused
+}

@@ -1,0 +1,5 @@
+#include "configmode.h"
+
+ConfigMode::ConfigMode(Zorvan &window)
+    : Mode(window, ModeId::Eln)
+{ }

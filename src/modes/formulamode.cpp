@@ -1,0 +1,5 @@
+#include "formulamode.h"
+
+FormulaMode::FormulaMode(Zorvan &window)
+    : Mode(window, ModeId::Mr)
+{ }

@@ -1,0 +1,5 @@
+#include "oxmode.h"
+
+OxMode::OxMode(Zorvan &window)
+    : Mode(window, ModeId::Ox)
+{ }

@@ -1,0 +1,5 @@
+#include "propertiesmode.h"
+
+PropertiesMode::PropertiesMode(Zorvan &window)
+    : Mode(window, ModeId::Vl)
+{ }

@@ -1,0 +1,5 @@
+#include "placementtest.h"
+
+PlacementTest::PlacementTest(Zorvan &window)
+    : Mode(window, ModeId::Pozice)
+{ }

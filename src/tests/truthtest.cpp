@@ -1,0 +1,5 @@
+#include "truthtest.h"
+
+TruthTest::TruthTest(Zorvan &window)
+    : Mode(window, ModeId::CT)
+{ }

@@ -210,14 +210,28 @@ void NamesMode::showFlag(bool slovak)
 
 bool NamesMode::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
+    // VB-like clicks: a release over the control is a click; a double-click is a second click
+    // in place of the second press, and the release that ends it is not a third one.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_afterDoubleClick = false;
         return Mode::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return Mode::eventFilter(watched, event);
+    }
     const auto *mouse = static_cast<QMouseEvent *>(event);
     auto *widget = static_cast<QWidget *>(watched);
     if (mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
         return Mode::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonRelease && m_afterDoubleClick) {
+        m_afterDoubleClick = false;
+        return true;
+    }
+    m_afterDoubleClick = event->type() == QEvent::MouseButtonDblClick;
 
-    // A double-click ends in a second release, so it repeats the rule as a second click would.
     for (int i = 1; i <= 8; ++i) {
         if (watched == w.Text[i]) {
             Text_Click(i);
@@ -230,7 +244,9 @@ bool NamesMode::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == w.Frame)
+    if (watched == w.Frame) {
         Text_Click(8);
+        return true;
+    }
     return Mode::eventFilter(watched, event);
 }

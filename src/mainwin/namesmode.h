@@ -41,4 +41,6 @@ protected:
 
 private:
     void buildPanel();
+
+    bool m_afterDoubleClick = false;
 };

@@ -96,7 +96,14 @@ private Q_SLOTS:
         QCOMPARE(z.names->Data[2]->text(), QStringLiteral("Ar"));
         QCOMPARE(z.names->Data[2]->toolTip(),
             QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) "));
-        QVERIFY(!z.names->Czech->pixmap().isNull());
+        // The pictures are drawn from the resources: the Czech flag is red at its lower right
+        // corner, the Slovak one blue in the middle of its fly.
+        const QImage cz = z.names->Czech->pixmap().toImage();
+        const QColor lowerRight = cz.pixelColor(cz.width() - 3, cz.height() - 2);
+        QVERIFY2(lowerRight.red() > 150 && lowerRight.green() < 100, qPrintable(lowerRight.name()));
+        const QImage sk = z.names->Slovak->pixmap().toImage();
+        const QColor fly = sk.pixelColor(sk.width() - 3, sk.height() / 2);
+        QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
     }
 
     void ironUnderACzechLocale()

@@ -42,8 +42,11 @@ NamesMode::NamesMode(Zorvan &window)
     : Mode(window, ModeId::Nazvy)
 {
     // The boxes are the window's; their clicks are this panel's rule in every mode.
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= 8; ++i) {
         w.Text[i]->installEventFilter(this);
+        w.Text[i]->setCursor(Qt::ArrowCursor);
+    }
+    w.Frame->setCursor(Qt::ArrowCursor);
     // A click on the box "Schránka" around Text(8) empties the clipboard as its tooltip says,
     // and never counts as a click on the window's background.
     w.Frame->setAttribute(Qt::WA_NoMousePropagation);
@@ -102,9 +105,6 @@ void NamesMode::buildPanel()
         l->hide();
         Data[i] = l;
     }
-    for (int i = 1; i <= 8; ++i)
-        w.Text[i]->setCursor(Qt::ArrowCursor);
-    w.Frame->setCursor(Qt::ArrowCursor);
 }
 
 void NamesMode::enter()

@@ -562,8 +562,8 @@ bool Zorvan::Form_KeyPress(QKeyEvent *event)
     if (isActive(ModeId::Mr))
         return mr->keyPress(event);
     // Symbol search; the key still reaches the focused control. A pending test question
-    // takes the letters for its own boxes.
-    if (T == 0) {
+    // takes the letters for its own boxes; Alt with a letter belongs to the menu bar.
+    if (T == 0 && !(event->modifiers() & Qt::AltModifier)) {
         for (const QChar c : event->text()) {
             // Characters beyond ASCII lie above 127 in every 8-bit code page.
             const int code = c.unicode() < 128 ? c.unicode() : 255;

@@ -210,7 +210,7 @@ void NamesMode::showFlag(bool slovak)
 
 bool NamesMode::eventFilter(QObject *watched, QEvent *event)
 {
-    // VB-like clicks: a release over the control is a click; a double-click is a second click
+    // A release over the control is a click; a double-click counts as a second click
     // in place of the second press, and the release that ends it is not a third one.
     switch (event->type()) {
     case QEvent::MouseButtonPress:

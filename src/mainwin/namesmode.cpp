@@ -1,16 +1,157 @@
 #include "namesmode.h"
 
+#include "artwork/artwork.h"
+#include "catalogue/nationalnames.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/namelanguage.h"
 #include "mainwin/zorvan.h"
+#include "platform/numbertext.h"
+#include "platform/twips.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+// Shows the start of the text, as a box that has never had the focus does.
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// Blanks only: the names keep their own inner spaces and nothing else counts as padding.
+int lengthWithoutBlanks(const QString &s)
+{
+    int from = 0;
+    int to = s.size();
+    while (from < to && s.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && s.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return to - from;
+}
+
+} // namespace
 
 NamesMode::NamesMode(Zorvan &window)
     : Mode(window, ModeId::Nazvy)
-{ }
+{
+    // The boxes are the window's; their clicks are this panel's rule in every mode.
+    for (int i = 1; i <= 8; ++i) {
+        w.Text[i]->installEventFilter(this);
+        w.Text[i]->setCursor(Qt::ArrowCursor);
+    }
+    w.Frame->setCursor(Qt::ArrowCursor);
+    // A click on the box "Schránka" around Text(8) empties the clipboard as its tooltip says,
+    // and never counts as a click on the window's background.
+    w.Frame->setAttribute(Qt::WA_NoMousePropagation);
+    w.Frame->installEventFilter(this);
+}
+
+void NamesMode::buildPanel()
+{
+    const auto picture = [this](const char *name, const QString &resource, int left, int top,
+                             int width, int height, const QString &tooltip) {
+        auto *l = new QLabel(w.surface());
+        l->setObjectName(QString::fromLatin1(name));
+        const QRect r = Twips::toRect(left, top, width, height);
+        l->setPixmap(Artwork::render(resource, r.size(), w.devicePixelRatioF()));
+        l->setGeometry(QRect(r.topLeft(), r.size())); // sized to its image
+        l->setToolTip(tooltip);
+        l->setCursor(Qt::ArrowCursor);
+        l->setAttribute(Qt::WA_NoMousePropagation);
+        l->hide();
+        return l;
+    };
+    Czech = picture("Czech", QStringLiteral(":/artwork/flag_cz.svg"), 2000, 370, 204, 132,
+        QStringLiteral(" Český název "));
+    Slovak = picture("Slovak", QStringLiteral(":/artwork/flag_sk.svg"), 2000, 370, 204, 132,
+        QStringLiteral(" Slovenský název "));
+    Latin = picture("Latin", QStringLiteral(":/artwork/latin.svg"), 2000, 625, 204, 132,
+        QStringLiteral(" Latinský název "));
+    English = picture("English", QStringLiteral(":/artwork/flag_uk.svg"), 2000, 870, 204, 132,
+        QStringLiteral(" Anglický název "));
+    German = picture("German", QStringLiteral(":/artwork/flag_de.svg"), 2000, 1110, 204, 144,
+        QStringLiteral(" Německý název "));
+
+    static const struct
+    {
+        int top;
+        const char *caption;
+        const char *tooltip;
+    } labels[4] = {
+        {},
+        {350, "Z", " Protonové číslo "},
+        {600, "Ar", " Atomová relativní hmotnost (IUPAC 1995) "},
+        {850, "E", " Elektronegativita "},
+    };
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(9.6);
+    for (int i = 1; i <= 3; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(labels[i].caption), w.surface());
+        l->setObjectName(QStringLiteral("Data%1").arg(i));
+        l->setGeometry(Twips::toRect(3895, labels[i].top, 495, 240));
+        l->setFont(font);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        l->setToolTip(QString::fromUtf8(labels[i].tooltip));
+        l->setCursor(Qt::ArrowCursor);
+        l->setAttribute(Qt::WA_NoMousePropagation);
+        l->installEventFilter(this);
+        l->hide();
+        Data[i] = l;
+    }
+}
 
 void NamesMode::enter()
 {
-    if (w.ProtonC > 0)
+    if (!Czech)
+        buildPanel();
+    w.nFaze = 0;
+    for (int i = 1; i <= 3; ++i)
+        Data[i]->show();
+    for (int i = 1; i <= 8; ++i) {
+        w.Text[i]->deselect();
+        w.Text[i]->show();
+    }
+
+    const bool slovak = NameLanguage::slovakInForce(w);
+    if (w.ProtonC <= 0) {
+        using NationalNames::Language;
+        setBoxText(
+            w.Text[1], NationalNames::placeholder(slovak ? Language::Slovak : Language::Czech));
+        setBoxText(w.Text[2], QStringLiteral("  Latinský název"));
+        setBoxText(w.Text[3], QStringLiteral("  Anglický název"));
+        setBoxText(w.Text[4], QStringLiteral("  Německý název"));
+    } else {
         w.ZClick(w.ProtonC); // show and select the element looked up last
+    }
+
+    showFlag(slovak);
+    Latin->show();
+    English->show();
+    German->show();
+
+    QGuiApplication::clipboard()->clear();
+    w.Text[8]->clear();
+    w.Text[8]->setToolTip(QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
+    w.Frame->hide();
+}
+
+void NamesMode::teardown()
+{
+    for (int i = 1; i <= 3; ++i)
+        Data[i]->hide();
+    for (int i = 1; i <= 8; ++i)
+        w.Text[i]->hide();
+    for (QLabel *l : {Czech, Slovak, Latin, English, German})
+        l->hide();
+    w.Frame->hide();
+    w.Blank->setFocus();
 }
 
 bool NamesMode::cellClick(int n, const QString &)
@@ -19,5 +160,93 @@ bool NamesMode::cellClick(int n, const QString &)
     w.Z[w.nKlik]->setBackground(w.BgrS);
     w.Z[n]->setBackground(w.BgrA);
     w.nKlik = qint16(n);
+
+    setBoxText(w.Text[1], w.NazevPrvku[n]);
+    setBoxText(w.Text[2], QStringLiteral("  ") + w.Lat);
+    setBoxText(w.Text[3], QStringLiteral("  ") + w.Eng);
+    setBoxText(w.Text[4], QStringLiteral("  ") + w.Ger);
+    setBoxText(w.Text[5], QString::number(n));
+    setBoxText(w.Text[6], NumberText::mass(w.Ar));
+    setBoxText(w.Text[7], NumberText::electronegativity(w.E));
     return true;
+}
+
+void NamesMode::Text_Click(int i)
+{
+    QLineEdit *box = w.Text[i];
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    // The names stand behind two blanks; the values and the box's own text at the start.
+    const QString text = box->text();
+    const int start = i <= 4 ? 2 : 0;
+    box->setSelection(start, lengthWithoutBlanks(text));
+    const QString copied = box->selectedText();
+    clipboard->clear();
+    if (!copied.isEmpty())
+        clipboard->setText(copied);
+    box->deselect();
+
+    const bool holdsText = !clipboard->text().isEmpty();
+    if (i == 8 ? !holdsText : holdsText) {
+        w.Frame->show();
+        w.Text[8]->show();
+        setBoxText(w.Text[8], clipboard->text());
+    } else if (!w.isActive(ModeId::Mr)) {
+        clipboard->clear();
+        w.Text[8]->clear();
+        w.Frame->hide();
+    }
+    // In the Mr mode a click on the computed mass copies it again and the box stays.
+    w.Blank->setFocus();
+}
+
+void NamesMode::showFlag(bool slovak)
+{
+    if (!Czech)
+        return;
+    Czech->setVisible(!slovak);
+    Slovak->setVisible(slovak);
+}
+
+bool NamesMode::eventFilter(QObject *watched, QEvent *event)
+{
+    // A release over the control is a click; a double-click counts as a second click
+    // in place of the second press, and the release that ends it is not a third one.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_afterDoubleClick = false;
+        return Mode::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return Mode::eventFilter(watched, event);
+    }
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *widget = static_cast<QWidget *>(watched);
+    if (mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
+        return Mode::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonRelease && m_afterDoubleClick) {
+        m_afterDoubleClick = false;
+        return true;
+    }
+    m_afterDoubleClick = event->type() == QEvent::MouseButtonDblClick;
+
+    for (int i = 1; i <= 8; ++i) {
+        if (watched == w.Text[i]) {
+            Text_Click(i);
+            return true;
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        if (watched == Data[i]) {
+            Data_Click(i);
+            return true;
+        }
+    }
+    if (watched == w.Frame) {
+        Text_Click(8);
+        return true;
+    }
+    return Mode::eventFilter(watched, event);
 }

@@ -2,7 +2,14 @@
 
 #include "mainwin/mode.h"
 
-// The names mode: the selected element's names, proton number, mass and electronegativity.
+#include <array>
+
+class QLabel;
+
+// The names mode: the selected element's national, Latin, English and German names, its
+// proton number, mass and electronegativity. A click on any value copies it to the clipboard
+// and shows it in the box "Schránka"; that box (Text(8)) serves the symbol search and the
+// formula mode as well, so its click rule works in every mode.
 class NamesMode : public Mode
 {
     Q_OBJECT
@@ -10,5 +17,30 @@ public:
     explicit NamesMode(Zorvan &window);
 
     void enter() override;
+    void teardown() override;
     bool cellClick(int n, const QString &strKonfig) override;
+
+    // The copy rule of a click or double-click on Text(i), i = 1…8.
+    void Text_Click(int i);
+    // A click on the label Data(i), i = 1…3: the copy rule of the value beside it.
+    void Data_Click(int i) { Text_Click(i + 4); }
+
+    // Shows the flag of the national names, Slovak or Czech, in place of the other one.
+    void showFlag(bool slovak);
+
+    // The panel's own controls; created on the first entry.
+    QLabel *Czech = nullptr;
+    QLabel *Slovak = nullptr;
+    QLabel *Latin = nullptr;
+    QLabel *English = nullptr;
+    QLabel *German = nullptr;
+    std::array<QLabel *, 4> Data {}; // 1…3: "Z", "Ar", "E"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel();
+
+    bool m_afterDoubleClick = false;
 };

@@ -2,8 +2,11 @@
 
 #include "artwork/artwork.h"
 #include "catalogue/tablelayout.h"
+#include "mainwin/arrowkeys.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/namelanguage.h"
 #include "mainwin/namesmode.h"
+#include "mainwin/symbolsearch.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
 #include "modes/oxmode.h"
@@ -280,6 +283,7 @@ void Zorvan::buildMenu()
         const auto id = ModeId(i);
         connect(modeAction(id), &QAction::triggered, this, [this, id] { enterMode(id); });
     }
+    connect(mnuLang, &QAction::triggered, this, [this] { NameLanguage::mnuLang_Click(*this); });
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -374,9 +378,7 @@ void Zorvan::writeSettingsFile()
 
 void Zorvan::mnuSK_Click()
 {
-    mnuSK->setChecked(!mnuSK->isChecked());
-    for (int z = 1; z < TableLayout::CellCount; ++z)
-        NazevPrvku[z] = Z[z]->toolTip();
+    NameLanguage::mnuSK_Click(*this);
 }
 
 QFont Zorvan::cellFont() const
@@ -559,11 +561,68 @@ bool Zorvan::Form_KeyPress(QKeyEvent *event)
 {
     if (isActive(ModeId::Mr))
         return mr->keyPress(event);
+    // Symbol search; the key still reaches the focused control. A pending test question
+    // takes the letters for its own boxes; Alt with a letter belongs to the menu bar.
+    if (T == 0 && !(event->modifiers() & Qt::AltModifier)) {
+        for (const QChar c : event->text()) {
+            // Characters beyond ASCII lie above 127 in every 8-bit code page.
+            const int code = c.unicode() < 128 ? c.unicode() : 255;
+            symbolSearch(code);
+        }
+    }
     return false;
+}
+
+void Zorvan::symbolSearch(int code)
+{
+    switch (SymbolSearch::type(strBuff, code)) {
+    case SymbolSearch::Outcome::Ignored:
+        return;
+    case SymbolSearch::Outcome::Cleared:
+        Text[8]->hide();
+        Frame->hide();
+        return;
+    case SymbolSearch::Outcome::Search:
+        break;
+    }
+    SymbolSearch::search(
+        strBuff, [this](int z) { return Z[z]->text(); }, [this](int z) { ZClick(z); },
+        [this] {
+            // A miss leaves no cell marked as selected or lit.
+            for (int z = 1; z < TableLayout::CellCount; ++z)
+                if (Z[z]->background() == BgrA || Z[z]->background() == BgrT)
+                    Z[z]->setBackground(BgrS);
+        });
+    Text[8]->show();
+    Frame->show();
+    Text[8]->setText(SymbolSearch::boxText(strBuff));
+    Text[8]->setCursorPosition(0);
 }
 
 bool Zorvan::Form_KeyUp(QKeyEvent *event)
 {
+    // The arrows walk the table in the names and configuration modes.
+    if (isActive(ModeId::Nazvy) || isActive(ModeId::Eln)) {
+        int keyCode = 0;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            keyCode = ArrowKeys::Left;
+            break;
+        case Qt::Key_Up:
+            keyCode = ArrowKeys::Up;
+            break;
+        case Qt::Key_Right:
+            keyCode = ArrowKeys::Right;
+            break;
+        case Qt::Key_Down:
+            keyCode = ArrowKeys::Down;
+            break;
+        default:
+            break;
+        }
+        ArrowKeys::keyUp(
+            keyCode, [this] { return int(ProtonC); }, [this](int z) { ZClick(z); });
+    }
     if (isActive(ModeId::Mr))
         return mr->keyUp(event);
     return false;

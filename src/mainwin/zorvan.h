@@ -155,6 +155,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One typed character of the symbol search, by its 8-bit code.
+    void symbolSearch(int code);
+
     void buildTable();
     void buildSharedControls();
     void buildMenu();

@@ -1,0 +1,380 @@
+#include "mainwin/elementcell.h"
+#include "mainwin/namesmode.h"
+#include "mainwin/zorvan.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// Keys go where the window's key preview sees them: the focused control.
+QWidget *keyTarget(Zorvan &w)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? f : &w;
+}
+
+void type(Zorvan &w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(keyTarget(w), c.toLatin1());
+}
+
+void press(Zorvan &w, Qt::Key key)
+{
+    QTest::keyClick(keyTarget(w), key);
+}
+
+int cellsIn(const Zorvan &w, VbColor colour)
+{
+    int n = 0;
+    for (int z = 1; z <= 109; ++z)
+        n += w.Z[z]->background() == colour;
+    return n;
+}
+
+} // namespace
+
+class TestNamesMode : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    std::unique_ptr<Zorvan> w;
+
+    Zorvan &shownWindow()
+    {
+        w = std::make_unique<Zorvan>();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("window not active");
+        return *w;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        RecordingDesktop::install();
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+    }
+
+    void entryClearsTheClipboardAndShowsPlaceholders()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("from before"));
+        Zorvan &z = shownWindow();
+        QCOMPARE(clipboardText(), QString());
+        QCOMPARE(z.Text[1]->text(), QStringLiteral("  Český název"));
+        QCOMPARE(z.Text[2]->text(), QStringLiteral("  Latinský název"));
+        QCOMPARE(z.Text[3]->text(), QStringLiteral("  Anglický název"));
+        QCOMPARE(z.Text[4]->text(), QStringLiteral("  Německý název"));
+        for (int i = 5; i <= 8; ++i)
+            QCOMPARE(z.Text[i]->text(), QString());
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(z.Text[i]->isVisible());
+        QVERIFY(!z.Frame->isVisible());
+        QCOMPARE(z.Text[8]->toolTip(), QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
+        QVERIFY(z.names->Czech->isVisible() && !z.names->Slovak->isVisible());
+        QVERIFY(z.names->Latin->isVisible() && z.names->English->isVisible()
+            && z.names->German->isVisible());
+        QCOMPARE(z.names->German->geometry(), QRect(133, 74, 14, 10));
+        QCOMPARE(z.names->Data[2]->text(), QStringLiteral("Ar"));
+        QCOMPARE(z.names->Data[2]->toolTip(),
+            QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) "));
+        // The pictures are drawn from the resources: the Czech flag is red at its lower right
+        // corner, the Slovak one blue in the middle of its fly.
+        const QImage cz = z.names->Czech->pixmap().toImage();
+        const QColor lowerRight = cz.pixelColor(cz.width() - 3, cz.height() - 2);
+        QVERIFY2(lowerRight.red() > 150 && lowerRight.green() < 100, qPrintable(lowerRight.name()));
+        const QImage sk = z.names->Slovak->pixmap().toImage();
+        const QColor fly = sk.pixelColor(sk.width() - 3, sk.height() / 2);
+        QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
+    }
+
+    void ironUnderACzechLocale()
+    {
+        Zorvan &z = shownWindow();
+        QTest::mouseClick(z.Z[26], Qt::LeftButton);
+        const QStringList texts {
+            "  Železo  ", "  Ferrum", "  Iron", "  s Eisen", "26", "55,845", "1,8"};
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(z.Text[i]->text(), texts.at(i - 1));
+        QCOMPARE(z.Z[26]->background(), z.BgrA);
+        QCOMPARE(z.nKlik, qint16(26));
+
+        // Clicking the selected cell again keeps it selected.
+        QTest::mouseClick(z.Z[26], Qt::LeftButton);
+        QCOMPARE(z.Z[26]->background(), z.BgrA);
+
+        // A noble gas has no electronegativity; a radioactive element a whole mass.
+        z.ZClick(2);
+        QCOMPARE(z.Text[7]->text(), QStringLiteral("0"));
+        QCOMPARE(z.Z[26]->background(), z.BgrS);
+        z.ZClick(84);
+        QCOMPARE(z.Text[6]->text(), QStringLiteral("209"));
+    }
+
+    void copyRule_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("control"); // "Text4" or "Data2"
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("German name of hydrogen") << 1 << "Text4"
+                                                 << "r Wasserstoff";
+        QTest::newRow("German name of iron") << 26 << "Text4"
+                                             << "s Eisen";
+        QTest::newRow("national name without blanks") << 26 << "Text1"
+                                                      << "Železo";
+        QTest::newRow("Latin name") << 26 << "Text2"
+                                    << "Ferrum";
+        QTest::newRow("English name") << 29 << "Text3"
+                                      << "Copper";
+        QTest::newRow("proton number") << 26 << "Text5"
+                                       << "26";
+        QTest::newRow("mass") << 26 << "Text6"
+                              << "55,845";
+        QTest::newRow("label Ar copies the mass") << 26 << "Data2"
+                                                  << "55,845";
+        QTest::newRow("label Z") << 79 << "Data1"
+                                 << "79";
+        QTest::newRow("label E") << 26 << "Data3"
+                                 << "1,8";
+    }
+
+    void copyRule()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, control);
+        QFETCH(QString, copied);
+        Zorvan &z = shownWindow();
+        QTest::mouseClick(z.Z[element], Qt::LeftButton);
+        auto *target = z.findChild<QWidget *>(control);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(clipboardText(), copied);
+        QVERIFY(z.Frame->isVisible() && z.Text[8]->isVisible());
+        QCOMPARE(z.Text[8]->text(), copied);
+        QCOMPARE(QApplication::focusWidget(), z.Blank);
+        QVERIFY(!z.Text[control.right(1).toInt()]->hasSelectedText());
+        // The click belongs to the panel, not to the window's background.
+        QCOMPARE(z.Z[element]->background(), z.BgrA);
+
+        // A double-click does what a click does.
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseDClick(target, Qt::LeftButton);
+        QCOMPARE(clipboardText(), copied);
+        QVERIFY(z.Frame->isVisible());
+    }
+
+    void clipboardBoxTogglesOnItsClicks()
+    {
+        Zorvan &z = shownWindow();
+        z.ZClick(26);
+        QTest::mouseClick(z.Text[3], Qt::LeftButton);
+        QCOMPARE(clipboardText(), QStringLiteral("Iron"));
+
+        // A click on the copied text empties the clipboard and hides the box.
+        QTest::mouseClick(z.Text[8], Qt::LeftButton);
+        QCOMPARE(clipboardText(), QString());
+        QCOMPARE(z.Text[8]->text(), QString());
+        QVERIFY(!z.Frame->isVisible());
+        QVERIFY(z.Text[8]->isVisible()); // the empty field still lies there
+
+        // Clicked again while empty, it shows the empty box.
+        QTest::mouseClick(z.Text[8], Qt::LeftButton);
+        QVERIFY(z.Frame->isVisible());
+        QCOMPARE(z.Text[8]->text(), QString());
+
+        // A click on the box's frame empties the clipboard as its tooltip says.
+        QTest::mouseClick(z.Text[2], Qt::LeftButton);
+        QCOMPARE(clipboardText(), QStringLiteral("Ferrum"));
+        QTest::mouseClick(z.Frame, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!z.Frame->isVisible());
+        QCOMPARE(z.Z[26]->background(), z.BgrA);
+    }
+
+    void emptyValueBoxCopiesNothing()
+    {
+        Zorvan &z = shownWindow();
+        QTest::mouseClick(z.Text[2], Qt::LeftButton); // the placeholder can be copied
+        QCOMPARE(clipboardText(), QStringLiteral("Latinský název"));
+        QTest::mouseClick(z.Text[6], Qt::LeftButton); // empty before any element
+        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!z.Frame->isVisible());
+        QCOMPARE(z.Text[8]->text(), QString());
+    }
+
+    void textEightKeepsItsCopyInTheMrModeOnly()
+    {
+        Zorvan &z = shownWindow();
+        z.mnuMr->trigger();
+        // The formula mode shows its computed mass in the box.
+        z.Text[8]->setText(QStringLiteral("58,44"));
+        z.Text[8]->show();
+        z.Frame->show();
+        z.names->Text_Click(8);
+        QCOMPARE(clipboardText(), QStringLiteral("58,44"));
+        QCOMPARE(z.Text[8]->text(), QStringLiteral("58,44"));
+        QVERIFY(z.Frame->isVisible());
+        z.names->Text_Click(8); // copies it again
+        QCOMPARE(clipboardText(), QStringLiteral("58,44"));
+
+        // In any other mode the same click empties clipboard and box.
+        z.mnuOx->trigger();
+        z.Text[8]->setText(QStringLiteral("Najít: Fe"));
+        z.Text[8]->show();
+        z.Frame->show();
+        QTest::mouseClick(z.Text[8], Qt::LeftButton);
+        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!z.Frame->isVisible());
+    }
+
+    void teardownHidesThePanelAndKeepsTheClipboard()
+    {
+        Zorvan &z = shownWindow();
+        z.ZClick(26);
+        QTest::mouseClick(z.Text[4], Qt::LeftButton);
+        z.mnuOx->trigger();
+        QCOMPARE(clipboardText(), QStringLiteral("s Eisen"));
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(!z.Text[i]->isVisible());
+        for (QWidget *c : std::initializer_list<QWidget *> {z.names->Czech, z.names->Slovak,
+                 z.names->Latin, z.names->English, z.names->German, z.names->Data[1],
+                 z.names->Data[2], z.names->Data[3], z.Frame})
+            QVERIFY(!c->isVisible());
+        QVERIFY(z.mnuNazvy->isEnabled());
+
+        // Back in the names mode the element is shown again and the clipboard emptied.
+        z.mnuNazvy->trigger();
+        QCOMPARE(z.Text[4]->text(), QStringLiteral("  s Eisen"));
+        QCOMPARE(clipboardText(), QString());
+    }
+
+    void typedSymbolsSelect()
+    {
+        Zorvan &z = shownWindow();
+        type(z, QStringLiteral("N"));
+        QCOMPARE(z.ProtonC, qint16(7));
+        QVERIFY(z.Frame->isVisible() && z.Text[8]->isVisible());
+        QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: N"));
+        type(z, QStringLiteral("a"));
+        QCOMPARE(z.ProtonC, qint16(11));
+        QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: Na"));
+        QCOMPARE(z.Z[7]->background(), z.BgrS);
+        QCOMPARE(z.Z[11]->background(), z.BgrA);
+        type(z, QStringLiteral("C"));
+        QCOMPARE(z.ProtonC, qint16(6));
+        QCOMPARE(z.Text[1]->text(), QStringLiteral("  Uhlík  "));
+        QCOMPARE(cellsIn(z, z.BgrA), 1);
+
+        // A key outside 0…z empties the buffer and hides the box.
+        press(z, Qt::Key_Space);
+        QCOMPARE(z.strBuff, QString());
+        QVERIFY(!z.Frame->isVisible() && !z.Text[8]->isVisible());
+        QCOMPARE(z.ProtonC, qint16(6));
+    }
+
+    void missLeavesNoCellMarked()
+    {
+        Zorvan &z = shownWindow();
+        z.ZClick(26);
+        z.Z[50]->setBackground(z.BgrT);
+        type(z, QStringLiteral("Xx"));
+        QCOMPARE(cellsIn(z, z.BgrA), 0);
+        QCOMPARE(cellsIn(z, z.BgrT), 0);
+        QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: Xx"));
+        QVERIFY(z.Frame->isVisible());
+        QCOMPARE(z.ProtonC, qint16(26));
+    }
+
+    void hydrogenNeedsNoClearingPass()
+    {
+        Zorvan &z = shownWindow();
+        z.ZClick(26);
+        z.Z[50]->setBackground(z.BgrT);
+        type(z, QStringLiteral("H"));
+        QCOMPARE(z.ProtonC, qint16(1));
+        QCOMPARE(z.Z[1]->background(), z.BgrA);
+        QCOMPARE(z.Z[26]->background(), z.BgrS); // by the names branch
+        QCOMPARE(z.Z[50]->background(), z.BgrT); // no clearing pass ran
+    }
+
+    void searchRunsInEveryModeButMr()
+    {
+        Zorvan &z = shownWindow();
+        z.mnuVl->trigger();
+        type(z, QStringLiteral("Au"));
+        QCOMPARE(z.ProtonC, qint16(79));
+        QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: Au"));
+
+        z.mnuMr->trigger();
+        type(z, QStringLiteral("N"));
+        QCOMPARE(z.ProtonC, qint16(79));
+        press(z, Qt::Key_Right);
+        QCOMPARE(z.ProtonC, qint16(79));
+
+        // A pending test question takes the letters for itself.
+        z.mnuOx->trigger();
+        z.T = 5;
+        type(z, QStringLiteral("N"));
+        QCOMPARE(z.ProtonC, qint16(79));
+    }
+
+    void arrowsWalkTheTable()
+    {
+        Zorvan &z = shownWindow();
+        press(z, Qt::Key_Right); // nothing selected yet: hydrogen
+        QCOMPARE(z.ProtonC, qint16(1));
+        QCOMPARE(z.Z[1]->background(), z.BgrA);
+        press(z, Qt::Key_Down);
+        QCOMPARE(z.ProtonC, qint16(3));
+        press(z, Qt::Key_Up);
+        QCOMPARE(z.ProtonC, qint16(1));
+        z.ZClick(58);
+        press(z, Qt::Key_Up);
+        QCOMPARE(z.ProtonC, qint16(58));
+        press(z, Qt::Key_Down);
+        QCOMPARE(z.ProtonC, qint16(90));
+        QCOMPARE(z.Text[1]->text(), QStringLiteral("  Thorium  "));
+
+        // After a click on the background the arrows go on from the element selected.
+        z.Form_Click();
+        press(z, Qt::Key_Right);
+        QCOMPARE(z.ProtonC, qint16(91));
+
+        // Only the names and configuration modes move.
+        z.mnuOx->trigger();
+        press(z, Qt::Key_Left);
+        QCOMPARE(z.ProtonC, qint16(91));
+        z.mnuEln->trigger();
+        press(z, Qt::Key_Left);
+        QCOMPARE(z.ProtonC, qint16(90));
+    }
+
+    void anyOtherKeyStartsAtRuthenium()
+    {
+        Zorvan &z = shownWindow();
+        press(z, Qt::Key_Space);
+        QCOMPARE(z.ProtonC, qint16(44));
+        QCOMPARE(z.Z[44]->background(), z.BgrA);
+    }
+};
+
+QTEST_MAIN(TestNamesMode)
+#include "tst_namesmode.moc"

@@ -1,0 +1,139 @@
+#include "nationalnames.h"
+
+#include "catalogue/elements.h"
+
+namespace NationalNames {
+
+namespace {
+
+struct SlovakRow
+{
+    int z;
+    const char *name;
+};
+
+// Only the names that differ from the Czech ones, by proton number.
+constexpr SlovakRow slovak[SlovakCount] = {
+    {2, "Hélium"},
+    {3, "Lítium"},
+    {4, "Berýlium"},
+    {5, "Bór"},
+    {9, "Fluór"},
+    {10, "Neón"},
+    {12, "Horčík"},
+    {14, "Kremík"},
+    {17, "Chlór"},
+    {18, "Argón"},
+    {20, "Vápnik"},
+    {22, "Titán"},
+    {23, "Vanád"},
+    {24, "Chróm"},
+    {25, "Mangán"},
+    {28, "Nikel"},
+    {29, "Meď"},
+    {30, "Zinok"},
+    {31, "Gálium"},
+    {32, "Germánium"},
+    {33, "Arzén"},
+    {34, "Selén"},
+    {35, "Bróm"},
+    {36, "Kryptón"},
+    {37, "Rubídium"},
+    {39, "Ytrium"},
+    {40, "Zirkónium"},
+    {41, "Niób"},
+    {42, "Molybdén"},
+    {43, "Technécium"},
+    {44, "Ruténium"},
+    {45, "Ródium"},
+    {46, "Paládium"},
+    {47, "Striebro"},
+    {51, "Antimón"},
+    {52, "Telúr"},
+    {53, "Jód"},
+    {54, "Xenón"},
+    {55, "Cézium"},
+    {56, "Bárium"},
+    {57, "Lantán"},
+    {58, "Cér"},
+    {59, "Prazeodým"},
+    {60, "Neodým"},
+    {61, "Prométium"},
+    {62, "Samárium"},
+    {63, "Európium"},
+    {64, "Gadolínium"},
+    {66, "Dysprózium"},
+    {69, "Túlium"},
+    {70, "Yterbium"},
+    {71, "Lutécium"},
+    {74, "Wolfrám"},
+    {75, "Rénium"},
+    {77, "Irídium"},
+    {80, "Ortuť"},
+    {81, "Tálium"},
+    {83, "Bizmut"},
+    {84, "Polónium"},
+    {85, "Astát"},
+    {86, "Radón"},
+    {88, "Rádium"},
+    {89, "Aktínium"},
+    {90, "Tórium"},
+    {91, "Protaktínium"},
+    {92, "Urán"},
+    {93, "Neptúnium"},
+    {94, "Plutónium"},
+    {95, "Amerícium"},
+    {97, "Berkélium"},
+    {104, "Ruterfordium"},
+    {107, "Bórium"},
+    {108, "Hasium"},
+};
+
+const char *slovakName(int z)
+{
+    for (const SlovakRow &r : slovak)
+        if (r.z == z)
+            return r.name;
+    return nullptr;
+}
+
+} // namespace
+
+bool hasSlovakName(int z)
+{
+    return slovakName(z) != nullptr;
+}
+
+QString bareName(int z, Language language)
+{
+    if (z < 1 || z > PrvkyData::ElementCount)
+        return {};
+    if (language == Language::Slovak)
+        if (const char *s = slovakName(z))
+            return QString::fromUtf8(s);
+    return PrvkyData::czechName(z);
+}
+
+QString name(int z, Language language)
+{
+    return QStringLiteral("  %1  ").arg(bareName(z, language));
+}
+
+QString heading(Language language)
+{
+    return language == Language::Slovak ? QStringLiteral("  Slovenský název  ")
+                                        : QStringLiteral("  Český název  ");
+}
+
+QString placeholder(Language language)
+{
+    return language == Language::Slovak ? QStringLiteral("  Slovenský název")
+                                        : QStringLiteral("  Český název");
+}
+
+QString switchCaption(Language inForce)
+{
+    return inForce == Language::Slovak ? QStringLiteral("-> CZ") : QStringLiteral("-> SK");
+}
+
+} // namespace NationalNames

@@ -1,0 +1,51 @@
+#include "arrowkeys.h"
+
+namespace ArrowKeys {
+
+void keyUp(int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select)
+{
+    switch (keyCode) {
+    case Up:
+        if (protonC() == 3)
+            select(1);
+        if (protonC() > 9 && protonC() < 21)
+            select(protonC() - 8);
+        if (protonC() > 30 && protonC() < 58)
+            select(protonC() - 18);
+        if (protonC() > 71)
+            select(protonC() - 32); // the actinoid row reaches the lanthanoid row
+        break;
+    case Down:
+        if (protonC() > 39 && protonC() < 78)
+            select(protonC() + 32);
+        if (protonC() > 12 && protonC() < 40)
+            select(protonC() + 18);
+        if (protonC() > 1 && protonC() < 13)
+            select(protonC() + 8);
+        if (protonC() == 1)
+            select(3);
+        break;
+    case Right:
+        if (protonC() < 109)
+            select(protonC() + 1);
+        break;
+    case Left:
+        if (protonC() > 1)
+            select(protonC() - 1);
+        break;
+    default:
+        break;
+    }
+    // Any key gives the cursor a place to start from.
+    if (protonC() == 0)
+        select(StartElement);
+}
+
+int target(int keyCode, int z)
+{
+    keyUp(
+        keyCode, [&z] { return z; }, [&z](int n) { z = n; });
+    return z;
+}
+
+} // namespace ArrowKeys

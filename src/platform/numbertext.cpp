@@ -1,0 +1,26 @@
+#include "numbertext.h"
+
+#include <QLocale>
+
+namespace NumberText {
+
+QString significant(double value, int digits)
+{
+    QLocale locale; // the default locale: the user's, or what a test pinned
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (value == 0)
+        return locale.toString(0); // also for -0
+    return locale.toString(value, 'g', digits);
+}
+
+QString mass(double ar)
+{
+    return significant(ar, 15);
+}
+
+QString electronegativity(float e)
+{
+    return significant(double(e), 7);
+}
+
+} // namespace NumberText

@@ -1,5 +1,163 @@
 #include "configmode.h"
 
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "modes/configlayout.h"
+#include "modes/orbitallabel.h"
+#include "platform/desktop.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+
+namespace {
+
+QFont makeFont(const QString &family, double points)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel *makeLabel(QWidget *parent, int left, int top, int width, int height, const QFont &font,
+    Qt::Alignment horizontal, const QString &name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(Twips::toRect(left, top, width, height));
+    l->setFont(font);
+    l->setAlignment(horizontal | Qt::AlignTop);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
 ConfigMode::ConfigMode(Zorvan &window)
     : Mode(window, ModeId::Eln)
 { }
+
+void ConfigMode::createPanel()
+{
+    QWidget *s = w.surface();
+    const QFont small = makeFont(QStringLiteral("Tahoma"), 6.6);
+    const QFont text = makeFont(QStringLiteral("Tahoma"), 9.6);
+    const QFont subshell = makeFont(QStringLiteral("Arial"), 9.6);
+
+    Pr = makeLabel(s, 1500, 1050, 250, 180, small, Qt::AlignRight, QStringLiteral("Pr"));
+    NazevCfg = makeLabel(s, 1780, 935, 1380, 275, text, Qt::AlignLeft, QStringLiteral("NazevCfg"));
+    w.addFontColorControl(Pr);
+    w.addFontColorControl(NazevCfg);
+
+    // The counts stand higher and in smaller type than their subshells: superscripts.
+    static constexpr struct
+    {
+        int left, top, width, height;
+        bool small;
+        bool right;
+    } places[11] = {
+        {},
+        {3090, 1050, 180, 180, true, true},
+        {3300, 910, 250, 200, false, false},
+        {3720, 930, 220, 220, false, true},
+        {3970, 910, 200, 200, true, false},
+        {4060, 930, 220, 220, false, true},
+        {4330, 910, 200, 200, true, false},
+        {4550, 930, 220, 220, false, true},
+        {4810, 910, 200, 200, true, false},
+        {5040, 930, 220, 220, false, true},
+        {5300, 910, 200, 200, true, false},
+    };
+    for (int k = 1; k <= ConfigLayout::FieldCount; ++k) {
+        const auto &c = places[k];
+        const bool subshellField = k >= 3 && k % 2 == 1;
+        Konfig[k] = makeLabel(s, c.left, c.top, c.width, c.height,
+            c.small ? small : (subshellField ? subshell : text),
+            c.right ? Qt::AlignRight : Qt::AlignLeft, QStringLiteral("Konfig%1").arg(k));
+        w.addFontColorControl(Konfig[k]);
+    }
+
+    for (int j = 1; j <= ConfigLayout::LabelCount; ++j) {
+        auto *l = new OrbitalLabel(s);
+        l->setObjectName(QStringLiteral("Konf%1").arg(j));
+        l->setGeometry(Twips::toRect(0, ConfigLayout::RowTop, ConfigLayout::LabelWidth, 200));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+        w.addFontColorControl(l); // arrow boxes keep their red whatever the colour
+        Konf[j] = l;
+    }
+}
+
+void ConfigMode::enter()
+{
+    if (!Pr)
+        createPanel();
+    for (int j = 1; j <= ConfigLayout::LabelCount; ++j)
+        Konf[j]->show();
+    for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
+        Konfig[k]->show();
+    if (w.ProtonC == 0) {
+        // Nothing looked up since start: show a random one of the first hundred.
+        const double r = Desktop::instance().random();
+        w.ProtonC = qint16(qBound(1, int(100 * r + 1), 100));
+    }
+    NazevCfg->show();
+    Pr->show();
+    w.ZClick(w.ProtonC);
+}
+
+void ConfigMode::teardown()
+{
+    if (!Pr)
+        return;
+    for (int j = 1; j <= ConfigLayout::LabelCount; ++j)
+        Konf[j]->hide();
+    for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
+        Konfig[k]->hide();
+    NazevCfg->hide();
+    Pr->hide();
+}
+
+bool ConfigMode::cellClick(int n, const QString &strKonfig)
+{
+    if (!Pr || !w.isActive(ModeId::Eln))
+        return true;
+
+    w.nPrubeh = 0; // the clicked cell is no longer the hover-lit one
+    w.Z[w.nKlik]->setBackground(w.BgrS);
+    w.Z[n]->setBackground(w.BgrA);
+    w.nKlik = qint16(n);
+
+    NazevCfg->setText(w.NazevPrvku[n].trimmed() + QLatin1Char(':'));
+    Pr->setText(QString::number(n));
+
+    const ConfigLayout::Fields fields = ConfigLayout::split(strKonfig);
+    for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
+        Konfig[k]->setText(fields[k]);
+
+    const ConfigLayout::Row row = ConfigLayout::upperRow(fields);
+    const QFont subshellFont = makeFont(QStringLiteral("Tahoma"), 9);
+    const QFont resetFont = makeFont(QStringLiteral("Tahoma"), 7.5);
+    for (int j = 1; j <= ConfigLayout::LabelCount; ++j) {
+        OrbitalLabel *l = Konf[j];
+        const ConfigLayout::Konf &c = row[j];
+        if (c.kind != ConfigLayout::Konf::Unused) // an unused label stays where it was, unseen
+            l->setGeometry(Twips::toRect(
+                c.left, ConfigLayout::RowTop, ConfigLayout::LabelWidth, ConfigLayout::LabelHeight));
+        l->setText(c.caption);
+        l->setBox(c.kind == ConfigLayout::Konf::Box);
+        l->setArrowBox(c.hasArrows());
+        l->setAlignment(c.kind == ConfigLayout::Konf::Subshell ? Qt::AlignRight : Qt::AlignLeft);
+        l->setFont(c.kind == ConfigLayout::Konf::Subshell ? subshellFont : resetFont);
+        // An unused label shows nothing, so a click there is one on the window's background.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents, c.kind == ConfigLayout::Konf::Unused);
+    }
+    return true;
+}
+
+void ConfigMode::languageSwitched(int z)
+{
+    if (!NazevCfg || z < 1 || z >= int(w.NazevPrvku.size()))
+        return;
+    NazevCfg->setText(w.NazevPrvku[z].trimmed() + QLatin1Char(':'));
+}

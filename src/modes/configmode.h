@@ -2,13 +2,33 @@
 
 #include "mainwin/mode.h"
 
-// The electron configuration mode: the selected element's configuration as orbital boxes.
+#include <array>
+
+class QLabel;
+class OrbitalLabel;
+
+// The electron configuration mode: above the table, the selected element's orbital boxes with
+// their arrows, and below them a line such as ₂₆Železo: ₁₈Ar 4s² 3d⁶. The splitting and the
+// layout are ConfigLayout's; this panel only shows them.
 class ConfigMode : public Mode
 {
     Q_OBJECT
 public:
     explicit ConfigMode(Zorvan &window);
 
+    void enter() override;
+    void teardown() override;
+    bool cellClick(int n, const QString &strKonfig) override;
+
     // The name language was switched while element z is the selected one: rename the heading.
-    void languageSwitched(int z) { Q_UNUSED(z); }
+    void languageSwitched(int z);
+
+    // The panel, created on first entry.
+    QLabel *Pr = nullptr; // proton number, small and lowered
+    QLabel *NazevCfg = nullptr; // "Železo:"
+    std::array<QLabel *, 11> Konfig {}; // 1…10: core number, core symbol, subshell/count pairs
+    std::array<OrbitalLabel *, 21> Konf {}; // 1…20: the upper row
+
+private:
+    void createPanel();
 };

@@ -2,10 +2,33 @@
 
 #include "mainwin/mode.h"
 
-// The oxidation-number mode: twelve buttons paint the elements that show a number.
+#include <QList>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The oxidation-number mode: twelve buttons paint the elements that commonly show a number;
+// a click on an element lists its numbers in lblOx. The knowledge is OxidationTable's.
 class OxMode : public Mode
 {
     Q_OBJECT
 public:
     explicit OxMode(Zorvan &window);
+
+    void enter() override;
+    void teardown() override;
+    bool cellClick(int n, const QString &strKonfig) override;
+
+    // Paints the elements that commonly show the oxidation number of button k.
+    void Ox_Click(int k);
+
+    // The panel, created on first entry.
+    std::array<QPushButton *, 12> Ox {};
+    QLabel *lblOx = nullptr;
+    // The uncommon list of the button last looked up.
+    QList<int> OxNebezne;
+
+private:
+    void createPanel();
 };

@@ -6,16 +6,16 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 bin=build/bench
 
-for d in $(seq 191 250); do
-    if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
-done
-Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+work=$(mktemp -d)
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+    >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
+until grep -q '[0-9]' "$work/display"; do sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM
-until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
-work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work" # no settings file: the default start
 
 measure() { # prints "milliseconds peak-kB" of one start

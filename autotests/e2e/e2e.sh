@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the real program under its own Xvfb: the window appears with its caption,
-# a click on the iron cell selects it, and a window-manager close ends the program cleanly.
+# a click on the iron cell selects it, its German name reaches the clipboard, and a close
+# request as a window manager sends it ends the program cleanly.
 # Usage: e2e.sh <zorvan binary> <wmclose helper>. E2E_SHOT=<file.png> keeps a screenshot.
 set -euo pipefail
 zorvan=$(realpath "$1")
@@ -29,16 +30,16 @@ wait_for() {
     done
 }
 
-# A display number nobody uses.
-for d in $(seq 91 190); do
-    if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then display=$d; break; fi
-done
-[ -n "${display:-}" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and reports it when ready; -noreset keeps it from resetting
+# when a probing client disconnects while the program connects.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display"
+wait_for 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-wait_for 20 xdpyinfo || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cd "$work"
 "$zorvan" >"$work/zorvan.log" 2>&1 &
@@ -63,6 +64,12 @@ is_pixel 5 340 '#C0C0FF' || fail "window background is $(pixel 5 340), not #C0C0
 xdotool mousemove $((X + 262)) $((Y + menu + 150)) click 1
 wait_for 10 is_pixel 262 150 '#FF8080' || fail "clicked iron cell is $(pixel 262 150), not #FF8080"
 
+# The German name box copies its name to the system clipboard.
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+xdotool mousemove $((X + 205)) $((Y + menu + 82)) click 1
+wait_for 10 clipboard_is 's Eisen' ||
+    fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', not 's Eisen'"
+
 if [ -n "${E2E_SHOT:-}" ]; then
     xdotool mousemove 1000 700
     sleep 0.3
@@ -75,4 +82,4 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
-echo "PASS: window shown, cell clicked, closed cleanly"
+echo "PASS: window shown, cell clicked, name copied, closed cleanly"

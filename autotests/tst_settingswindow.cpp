@@ -242,7 +242,8 @@ private Q_SLOTS:
         QTest::newRow("colours out of range")
             << QByteArray("BgrS: 99999999999\r\nFontColor: 1e300\r\nBgr: -1\r\nStav: Vlastnosti")
             << ModeId::Vl;
-        QTest::newRow("huge") << QByteArray(3 << 20, 'x') + "\r\nStav: Mr\r\n" << ModeId::Mr;
+        QTest::newRow("huge") << "Stav: Mr\r\n" + QByteArray(3 << 20, 'x') + "\r\nStav: Eln\r\n"
+                              << ModeId::Mr; // what lies past the first MiB is not read
     }
 
     void damagedFilesStartSilently()

@@ -43,8 +43,9 @@ public:
         bool hasFontColor = false;
     };
 
-    // A settings file is a few hundred bytes; reading stops after this many.
-    static constexpr qsizetype MaxReadBytes = 16 * 1024 * 1024;
+    // A settings file is a few hundred bytes; reading stops after this many, so that even a
+    // damaged giant of a file delays the start by a fraction of a second at most.
+    static constexpr qsizetype MaxReadBytes = 1024 * 1024;
 
     // Zorvan.ini in the current directory.
     static QString path();

@@ -139,6 +139,8 @@ private Q_SLOTS:
         QTest::newRow("Mr") << QByteArray("Mr") << QList<ModeId> {ModeId::Mr};
         QTest::newRow("OxCisla") << QByteArray("OxCisla") << QList<ModeId> {ModeId::Ox};
         QTest::newRow("placement") << QByteArray("Test Pozice") << QList<ModeId> {ModeId::Pozice};
+        QTest::newRow("hour of truth, Windows-1250")
+            << QByteArray("Test \xC8T") << QList<ModeId> {ModeId::CT};
         QTest::newRow("no such mode") << QByteArray("Obrazky") << QList<ModeId> {};
         QTest::newRow("case matters") << QByteArray("nazvy") << QList<ModeId> {};
     }

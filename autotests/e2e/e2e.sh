@@ -82,4 +82,8 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
-echo "PASS: window shown, cell clicked, name copied, closed cleanly"
+# Closing in the names mode left the settings file behind, CR LF line ends included.
+[ -f "$work/Zorvan.ini" ] || fail "no Zorvan.ini in the work directory after closing"
+[ "$(head -n 1 "$work/Zorvan.ini")" = $'Stav: Nazvy\r' ] \
+    || fail "Zorvan.ini starts with '$(head -n 1 "$work/Zorvan.ini" | od -c | head -n 2)'"
+echo "PASS: window shown, cell clicked, name copied, closed cleanly, settings written"

@@ -11,7 +11,9 @@
 #include "modes/formulamode.h"
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
+#include "platform/desktop.h"
 #include "platform/twips.h"
+#include "settings/settingsfile.h"
 #include "tests/placementtest.h"
 #include "tests/truthtest.h"
 #include "version.h"
@@ -267,6 +269,9 @@ void Zorvan::buildMenu()
         a->setCheckable(true);
         mnuGr->addAction(a);
     }
+    connect(mnuIUPAC, &QAction::triggered, this, &Zorvan::mnuIUPAC_Click);
+    connect(mnuIUPAC_old, &QAction::triggered, this, &Zorvan::mnuIUPAC_old_Click);
+    connect(mnuCAS, &QAction::triggered, this, &Zorvan::mnuCAS_Click);
     // The start-up language switch: carries the language's check mark, never seen or chosen.
     mnuSK = item(QStringLiteral("Slovenské názvy"), "mnuSK");
     mnuSK->setCheckable(true);
@@ -360,21 +365,72 @@ void Zorvan::load()
 
 bool Zorvan::readSettingsFile()
 {
-    // Only the saved mode for now; the full settings reader replaces this.
-    QFile file(QDir::current().filePath(QStringLiteral("Zorvan.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    const SettingsFile::ReadResult r = SettingsFile::read(SettingsFile::path());
+    if (!r.opened)
         return false;
-    const QString text = QString::fromLatin1(file.read(1 << 20));
-    for (const QString &line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
-        const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0 && line.left(colon) == QLatin1String("Stav"))
-            strStav = line.mid(colon + 1).trimmed();
+    const SettingsFile::Values &v = r.values;
+    strStav = v.Stav;
+    Font = v.Font;
+    Size = v.Size;
+    Bold = v.Bold;
+    Italic = v.Italic;
+    BgrS = v.BgrS;
+    BgrA = v.BgrA;
+    BgrT = v.BgrT;
+    Bgr = v.Bgr;
+    FontColor = v.FontColor;
+    FontColorZn = v.FontColorZn;
+    mnuLog->setChecked(v.Log);
+    if (const auto notation = GroupNotation::fromKey(v.Skupiny))
+        showGroupNotation(*notation);
+    strLang = v.Lang;
+    // A Bgr or FontColor line colours its controls even when its value was refused.
+    if (r.hasBgr) {
+        setBackground(m_surface, Bgr);
+        setBackground(Frame, Bgr);
+    }
+    if (r.hasFontColor) {
+        applyFontColor();
+        for (int i = 1; i <= 8; ++i)
+            setTextColor(Text[i], FontColor);
     }
     return true;
 }
 
 void Zorvan::writeSettingsFile()
-{ }
+{
+    SettingsFile::Values v;
+    v.Stav = strStav;
+    const QFont cell = Z[1]->font(); // the cells' font as they report it
+    v.Font = cell.family();
+    v.Size = cell.pointSizeF();
+    v.Bold = cell.bold();
+    v.Italic = cell.italic();
+    v.BgrS = BgrS;
+    v.BgrA = BgrA;
+    v.BgrT = BgrT;
+    v.Bgr = Bgr;
+    v.FontColor = FontColor;
+    v.FontColorZn = FontColorZn;
+    v.Log = mnuLog->isChecked();
+    v.Skupiny = groupNotationKey();
+    v.Lang = strLang;
+    const QString path = SettingsFile::path();
+    if (!SettingsFile::write(path, v)) {
+        Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+            QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void Zorvan::showGroupNotation(GroupNotation::Notation n)
+{
+    for (int g = 1; g <= 18; ++g)
+        Skupina[g]->setText(GroupNotation::caption(n, g));
+    mnuIUPAC->setChecked(n == GroupNotation::Notation::IUPAC);
+    mnuIUPAC_old->setChecked(n == GroupNotation::Notation::IUPAC_old);
+    mnuCAS->setChecked(n == GroupNotation::Notation::CAS);
+}
 
 void Zorvan::mnuSK_Click()
 {

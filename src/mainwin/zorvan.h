@@ -17,6 +17,7 @@
 // into the fields Lat…ProtonC and then runs the branches of the active mode in a fixed order.
 
 #include "catalogue/elements.h"
+#include "catalogue/groupnotation.h"
 #include "mainwin/mode.h"
 #include "platform/vbcolor.h"
 
@@ -142,6 +143,12 @@ public:
 
     // The notation whose menu item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
     QString groupNotationKey() const;
+    // The notation handlers, run by the menu and by reading the settings: the group labels
+    // take the captions of the notation, and its item alone carries the check mark.
+    void mnuIUPAC_Click() { showGroupNotation(GroupNotation::Notation::IUPAC); }
+    void mnuIUPAC_old_Click() { showGroupNotation(GroupNotation::Notation::IUPAC_old); }
+    void mnuCAS_Click() { showGroupNotation(GroupNotation::Notation::CAS); }
+    void showGroupNotation(GroupNotation::Notation n);
 
     // Name language switch used at start-up (flips the hidden mnuSK's check mark).
     void mnuSK_Click();

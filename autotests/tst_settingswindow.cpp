@@ -1,0 +1,266 @@
+// The window and its settings file together: what start-up applies, the group notations, and
+// what closing writes.
+
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+
+namespace {
+
+void writeIni(const QByteArray &content)
+{
+    QFile f(QStringLiteral("Zorvan.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray readIni()
+{
+    QFile f(QStringLiteral("Zorvan.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList checkedNotations(const Zorvan &w)
+{
+    QStringList checked;
+    for (QAction *a : {w.mnuIUPAC, w.mnuIUPAC_old, w.mnuCAS})
+        if (a->isChecked())
+            checked << a->text();
+    return checked;
+}
+
+VbColor textColor(const QWidget *w)
+{
+    return fromQColor(w->palette().color(QPalette::WindowText));
+}
+
+VbColor background(const QWidget *w)
+{
+    return fromQColor(w->palette().color(QPalette::Window));
+}
+
+const QByteArray allDefaultsCzech = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\n"
+                                    "Italic: Nepravda\r\nBgrS: 8454143\r\nBgrA: 8421631\r\n"
+                                    "BgrT: 12632319\r\nBgr: 16761024\r\nFontColor: 0\r\n"
+                                    "FontColorZn: 0\r\nLog: Nepravda\r\nSkupiny: CAS\r\n"
+                                    "Lang: cz\r\n";
+
+} // namespace
+
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    }
+    void cleanup() { cwd.reset(); }
+
+    void notations_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QList<int>>("groups");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("IUPAC") << QStringList {"mnuIUPAC"} << QList<int> {1, 8, 10, 18}
+                               << QStringList {"1", "8", "10", "18"};
+        QTest::newRow("IUPAC, then CAS")
+            << QStringList {"mnuIUPAC", "mnuCAS"} << QList<int> {3, 8, 9, 10, 13}
+            << QStringList {"IIIB", "––", "VIIIB", "––", "IIIA"};
+        QTest::newRow("IUPAC starý") << QStringList {"mnuIUPAC_old"} << QList<int> {3, 9, 13, 18}
+                                     << QStringList {"IIIA", "VIIIA", "IIIB", "VIIIB"};
+        QTest::newRow("CAS at the first start")
+            << QStringList {"mnuCAS"} << QList<int> {8, 10} << QStringList {"––", "––"};
+        QTest::newRow("the checked one again") << QStringList {"mnuIUPAC_old", "mnuIUPAC_old"}
+                                               << QList<int> {1, 12} << QStringList {"IA", "IIB"};
+    }
+
+    void notations()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QList<int>, groups);
+        QFETCH(QStringList, captions);
+        Zorvan w;
+        // No file: the CAS mark alone, with the labels as drawn (8 and 10 empty).
+        QCOMPARE(checkedNotations(w), QStringList {"CAS"});
+        QCOMPARE(w.Skupina[8]->text(), QString());
+        QCOMPARE(w.Skupina[10]->text(), QString());
+        const QString tooltip13 = w.Skupina[13]->toolTip();
+        for (const QString &name : choices)
+            w.findChild<QAction *>(name)->trigger();
+        for (int i = 0; i < groups.size(); ++i)
+            QCOMPARE(w.Skupina[groups[i]]->text(), captions[i]);
+        QAction *last = w.findChild<QAction *>(choices.last());
+        QCOMPARE(checkedNotations(w), QStringList {last->text()});
+        QCOMPARE(w.Skupina[13]->toolTip(), tooltip13);
+        QVERIFY(w.isActive(ModeId::Nazvy)); // nothing else changes
+    }
+
+    void startupAppliesTheFile()
+    {
+        writeIni("Font: Courier New\r\nSize: 12\r\nBold: Pravda\r\nItalic: True\r\n"
+                 "BgrS: 65280\r\nBgrA: 255\r\nBgr: 16711680\r\nFontColor: 255\r\n"
+                 "FontColorZn: 16711935\r\nLog: Pravda\r\nSkupiny: IUPAC\r\nLang: sk\n");
+        Zorvan w;
+        QCOMPARE(w.Z[26]->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(w.Z[26]->font().pointSizeF(), 12.0);
+        QVERIFY(w.Z[26]->font().bold() && w.Z[26]->font().italic());
+        QCOMPARE(w.Z[26]->background(), VbColor(65280));
+        QCOMPARE(w.Z[26]->textColor(), VbColor(16711935));
+        QCOMPARE(w.BgrA, VbColor(255));
+        QCOMPARE(background(w.surface()), VbColor(16711680));
+        QCOMPARE(background(w.Text[1]), VbColor(16711680));
+        QCOMPARE(background(w.Frame), VbColor(16711680));
+        QCOMPARE(textColor(w.Skupina[1]), VbColor(255));
+        QCOMPARE(textColor(w.Perioda[7]), VbColor(255));
+        QCOMPARE(textColor(w.Popis1), VbColor(255));
+        QCOMPARE(textColor(w.Text[8]), VbColor(255));
+        QVERIFY(w.mnuLog->isChecked());
+        QCOMPARE(checkedNotations(w), QStringList {"IUPAC"});
+        QCOMPARE(w.Skupina[10]->text(), QStringLiteral("10"));
+        QCOMPARE(w.strLang, QStringLiteral("sk"));
+        QVERIFY(desktop->messages.isEmpty());
+    }
+
+    void lowerCaseNotationIsWrittenBackEmpty()
+    {
+        writeIni("Skupiny: iupac\r\n");
+        Zorvan w;
+        QCOMPARE(checkedNotations(w), QStringList());
+        QCOMPARE(w.Skupina[3]->text(), QStringLiteral("IIIB")); // as drawn
+        QCOMPARE(w.Skupina[8]->text(), QString());
+        w.close();
+        QVERIFY(readIni().contains("\r\nSkupiny: \r\nLang: cz\r\n"));
+    }
+
+    void closingWithAllDefaults_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                               << allDefaultsCzech;
+        QByteArray english = allDefaultsCzech;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 << english.replace("Nepravda", "False");
+    }
+
+    void closingWithAllDefaults()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, expected);
+        QLocale::setDefault(locale);
+        {
+            Zorvan w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.close();
+        }
+        QCOMPARE(readIni(), expected);
+        QVERIFY(desktop->messages.isEmpty());
+        // The file as written starts the same window again and is written back unchanged.
+        {
+            Zorvan w;
+            QCOMPARE(checkedNotations(w), QStringList {"CAS"});
+            QCOMPARE(w.Skupina[8]->text(), QStringLiteral("––")); // the handler ran this time
+            w.close();
+        }
+        QCOMPARE(readIni(), expected);
+    }
+
+    void roundTripThroughTheWindow()
+    {
+        writeIni("Lang: sk\r\nSize: 12\r\nBold: True\r\nStav: Test \xC8T\r\n");
+        {
+            Zorvan w;
+            QCOMPARE(w.strLang, QStringLiteral("sk"));
+            QVERIFY(w.isActive(ModeId::CT));
+            w.mnuIUPAC_old->trigger();
+            w.mnuOx->trigger();
+            w.mnuLog->trigger();
+            w.close();
+        }
+        const QByteArray written = readIni();
+        QVERIFY(written.startsWith("Stav: OxCisla\r\nFont: Arial\r\nSize: 12\r\nBold: Pravda\r\n"));
+        QVERIFY(written.endsWith("Log: Pravda\r\nSkupiny: IUPAC_old\r\nLang: sk\r\n"));
+        {
+            Zorvan w;
+            QVERIFY(w.isActive(ModeId::Ox));
+            QCOMPARE(checkedNotations(w), QStringList {"IUPAC starý"});
+            QCOMPARE(w.Skupina[3]->text(), QStringLiteral("IIIA"));
+            QCOMPARE(w.strLang, QStringLiteral("sk"));
+            QVERIFY(w.mnuLog->isChecked());
+            QCOMPARE(w.Z[1]->font().pointSizeF(), 12.0);
+            w.mnuCT->trigger();
+            w.close();
+        }
+        QVERIFY(readIni().startsWith("Stav: Test \xC8T\r\n"));
+    }
+
+    void unwritableFileWarnsAndCloses()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("Zorvan.ini")));
+        Zorvan w; // a directory is no settings file: the defaults, silently
+        QCOMPARE(checkedNotations(w), QStringList {"CAS"});
+        QVERIFY(desktop->messages.isEmpty());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(desktop->messages.size(), 1);
+        const RecordingDesktop::Message &m = desktop->messages.first();
+        QCOMPARE(m.icon, Desktop::Icon::Warning);
+        QCOMPARE(m.title, QStringLiteral("Upozornění"));
+        QVERIFY2(m.text.contains(cwd->file(QStringLiteral("Zorvan.ini"))), qPrintable(m.text));
+        QVERIFY(m.text.contains(QStringLiteral("nebylo uloženo")));
+    }
+
+    void damagedFilesStartSilently_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ModeId>("mode");
+        QByteArray binary(4096, '\0');
+        QRandomGenerator rng(1250);
+        for (char &c : binary)
+            c = char(rng.bounded(256));
+        QTest::newRow("empty") << QByteArray() << ModeId::Nazvy;
+        QTest::newRow("binary") << binary << ModeId::Nazvy;
+        QTest::newRow("binary after a good line") << "Stav: Mr\r\n" + binary << ModeId::Mr;
+        QTest::newRow("undefined bytes")
+            << QByteArray("Font: \x81\x83\x88\r\nLang: \x90\x98\r\nStav: Mr") << ModeId::Mr;
+        QTest::newRow("LF only") << QByteArray("Size: 12\nStav: Eln\n") << ModeId::Eln;
+        QTest::newRow("colours out of range")
+            << QByteArray("BgrS: 99999999999\r\nFontColor: 1e300\r\nBgr: -1\r\nStav: Vlastnosti")
+            << ModeId::Vl;
+        QTest::newRow("huge") << "Stav: Mr\r\n" + QByteArray(3 << 20, 'x') + "\r\nStav: Eln\r\n"
+                              << ModeId::Mr; // what lies past the first MiB is not read
+    }
+
+    void damagedFilesStartSilently()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(ModeId, mode);
+        writeIni(content);
+        Zorvan w;
+        QVERIFY(w.isActive(mode));
+        QVERIFY(desktop->messages.isEmpty());
+        // The four backgrounds never turn black.
+        for (VbColor c : {w.BgrS, w.BgrA, w.BgrT, w.Bgr})
+            QVERIFY(c > 0 && c <= 0xFFFFFF);
+        w.close();
+        QCOMPARE(readIni().count("\r\n"), 14);
+    }
+};
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,22 @@ private Q_SLOTS:
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
         QVERIFY(desktop->messages.isEmpty());
         QVERIFY(!w->tmpKey);
+    }
+
+    // A key means what it meant when it went down: Shift let go first must not turn a typed
+    // "*" into an 8.
+    void keyMeaningFromThePress()
+    {
+        w->mnuMr->trigger();
+        click(*w, 1);
+        QWidget *target = QApplication::focusWidget();
+        QKeyEvent press(
+            QEvent::KeyPress, Qt::Key_Asterisk, Qt::ShiftModifier, 17, 0, 0, QStringLiteral("*"));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(
+            QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, 17, 0, 0, QStringLiteral("8"));
+        QApplication::sendEvent(target, &release);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H*"));
     }
 
     void coefficientLeftAlone()

@@ -137,6 +137,7 @@ void FormulaMode::teardown()
     }
     for (int z = 1; z < TableLayout::CellCount; ++z)
         w.Z[z]->setToolTip(w.NazevPrvku[z]);
+    m_keysDown.clear();
 }
 
 bool FormulaMode::cellClick(int n, const QString &)
@@ -169,25 +170,61 @@ void FormulaMode::MrCl_Click()
     w.Blank->setFocus();
 }
 
+// The formula's meaning of a key: a digit '0'…'9', '*', Backspace (8), Space (32), or 0.
+int FormulaMode::formulaKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) // main keyboard and numeric keypad alike
+        return '0' + (key - Qt::Key_0);
+    if (key == Qt::Key_Asterisk)
+        return '*';
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Space)
+        return ' ';
+    // The number row gives its digit whatever the layout puts on it (ě, š, č… on a Czech
+    // keyboard), as it does for typed counts on Windows; X11 and Wayland number those keys
+    // 10…19 (evdev codes + 8).
+    const auto platform = QGuiApplication::platformName();
+    const int code = int(event->nativeScanCode());
+    const auto chords
+        = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;
+    if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) && code >= 10
+        && code <= 19 && !(event->modifiers() & chords))
+        return code == 19 ? '0' : '1' + (code - 10);
+    return 0;
+}
+
+bool FormulaMode::keyDown(QKeyEvent *event)
+{
+    // Read when the key goes down: by its release Shift may already be up, and a typed "*"
+    // would come back as an 8.
+    m_keysDown.insert(event->nativeScanCode(), formulaKey(event));
+    return false;
+}
+
 bool FormulaMode::keyUp(QKeyEvent *event)
 {
+    const auto down = m_keysDown.constFind(event->nativeScanCode());
+    const int key = down != m_keysDown.cend() ? *down : formulaKey(event);
+    m_keysDown.remove(event->nativeScanCode());
+
     // A full formula takes no key but "C"; every key says so.
     if (m_formula.mr() >= MaxPositions) {
         Desktop::instance().message(
             &w, Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
         return true;
     }
-    const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) { // main keyboard and numeric keypad alike
-        showResult(m_formula.typeDigit(key - Qt::Key_0, w.tmpKey), true);
-    } else if (key == Qt::Key_Backspace) {
+    if (key >= '0' && key <= '9') {
+        showResult(m_formula.typeDigit(key - '0', w.tmpKey), true);
+    } else if (key == 8) {
         const Formula::Result r = m_formula.backspace(w.tmpKey);
         showResult(r, true);
         if (r == Formula::Result::Done && m_formula.isBlank())
             w.Text[8]->setText(QStringLiteral("0"));
-    } else if (key == Qt::Key_Space) {
+    } else if (key == ' ') {
         showResult(m_formula.space(w.tmpKey), false);
-    } else if (key == Qt::Key_Asterisk) {
+    } else if (key == '*') {
         showResult(m_formula.typeStar(), false);
     } else {
         return false;

@@ -4,6 +4,7 @@
 #include "modes/formula.h"
 #include "platform/vbcolor.h"
 
+#include <QHash>
 #include <array>
 
 class QKeyEvent;
@@ -28,9 +29,9 @@ public:
     void teardown() override;
     bool cellClick(int n, const QString &strKonfig) override;
 
-    // The window's key preview while the mode is active; true swallows the key. The formula
-    // reads typed keys when they are released.
-    bool keyDown(QKeyEvent *) { return false; }
+    // The window's key preview while the mode is active; true swallows the key. A typed key
+    // acts when it is released, with the meaning it had when it went down.
+    bool keyDown(QKeyEvent *event);
     bool keyPress(QKeyEvent *) { return false; }
     bool keyUp(QKeyEvent *event);
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     void createPanel();
+    static int formulaKey(const QKeyEvent *event);
     void setKeyBackground(int k, VbColor color);
     // Shows what an input did: the caption always, Mr when it was recomputed, a message
     // when the input was refused.
@@ -61,4 +63,5 @@ private:
 
     Formula m_formula;
     std::array<VbColor, 15> m_keyBackground {};
+    QHash<quint32, int> m_keysDown; // physical key → what it meant when pressed
 };

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,6 +188,11 @@ private Q_SLOTS:
             QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, 17, 0, 0, QStringLiteral("8"));
         QApplication::sendEvent(target, &release);
         QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H*"));
+
+        // A release whose press went elsewhere (the Enter that closed a message box) is not
+        // a key of the formula.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H*"));
     }
 
     void coefficientLeftAlone()
@@ -288,6 +294,23 @@ private Q_SLOTS:
         QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 8.0);
         w->mnuVl->trigger();
         QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 10.0);
+    }
+
+    void eventsTakeMicroseconds()
+    {
+        w->mnuMr->trigger();
+        QElapsedTimer timer;
+        timer.start();
+        const int rounds = 500;
+        for (int i = 0; i < rounds; ++i) {
+            w->ZClick(1);
+            w->mr->Zn_Click(2);
+            w->ZClick(8);
+            w->mr->MrCl_Click();
+        }
+        const double perEvent = double(timer.nsecsElapsed()) / 1000.0 / (rounds * 4);
+        qInfo("%.1f µs per click or key in the formula mode", perEvent);
+        QVERIFY(perEvent < 2000); // well within a frame
     }
 
     void keypadLightsUnderTheMouse()

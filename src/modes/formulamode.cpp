@@ -205,8 +205,12 @@ bool FormulaMode::keyDown(QKeyEvent *event)
 
 bool FormulaMode::keyUp(QKeyEvent *event)
 {
+    // Only keys pressed here count: the release of the Enter that closed a message box
+    // would otherwise bring the box straight back with a full formula.
     const auto down = m_keysDown.constFind(event->nativeScanCode());
-    const int key = down != m_keysDown.cend() ? *down : formulaKey(event);
+    if (down == m_keysDown.cend())
+        return false;
+    const int key = *down;
     m_keysDown.remove(event->nativeScanCode());
 
     // A full formula takes no key but "C"; every key says so.
@@ -287,8 +291,18 @@ void FormulaMode::setKeyBackground(int k, VbColor color)
     setButtonColor(Zn[size_t(k)], color);
 }
 
+void FormulaMode::applyKeypadBackground()
+{
+    if (!Vzorec)
+        return;
+    for (int k = 0; k < 15; ++k)
+        setKeyBackground(k, w.BgrS);
+}
+
 void FormulaMode::keypadHoverClear()
 {
+    if (!Vzorec)
+        return;
     for (int k = 0; k < 15; ++k)
         if (m_keyBackground[size_t(k)] == w.BgrT)
             setKeyBackground(k, w.BgrS);

@@ -39,6 +39,8 @@ public:
     void MrCl_Click();
     // The hover reset's part: keypad keys lit by the mouse go back to BgrS.
     void keypadHoverClear();
+    // All keypad keys in BgrS again, after the colour has been chosen anew.
+    void applyKeypadBackground();
 
     // The panel, created on the first entry.
     QLabel *Vzorec = nullptr;

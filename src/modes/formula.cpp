@@ -81,39 +81,33 @@ Formula::Result Formula::keypad(int k, bool &tmpKey)
         return Result::TooLong;
     const Positions saved = m_pos;
     const int savedMr = m_mr;
+    const auto refuse = [&](Result r) {
+        m_pos = saved;
+        m_mr = savedMr;
+        return r;
+    };
     if (m_mr == 0) {
         // A key on an empty formula opens it with the leading coefficient, as in 2H2O.
         m_mr = 1;
         m_pos[1] = Position();
     }
     if (k >= 10) {
-        const QString text = keypadText(k);
         const bool closing = k == 12 || k == 14;
-        Result r = append(text, closing ? 1 : -1);
-        if (r != Result::Done) {
-            m_pos = saved;
-            m_mr = savedMr;
-            return r;
-        }
+        const Result r = append(keypadText(k), closing ? 1 : -1);
+        if (r != Result::Done)
+            return refuse(r);
         tmpKey = false;
         return commit(saved, savedMr, false);
     }
 
-    const Position &p = m_pos[size_t(m_mr)];
-    if (!takesCount(m_mr)) {
-        m_pos = saved;
-        m_mr = savedMr;
-        return Result::NoCount;
-    }
+    if (!takesCount(m_mr))
+        return refuse(Result::NoCount);
     // A zero cannot begin a count: it leaves a fresh 1 alone, and the next digit starts anew.
-    if (k == 0 && p.mrPocet == 1 && !tmpKey)
-        return Result::Unchanged;
+    if (k == 0 && m_pos[size_t(m_mr)].mrPocet == 1 && !tmpKey)
+        return refuse(Result::Unchanged);
     const Result r = setCount(m_mr, k, k == 0 || tmpKey);
-    if (r != Result::Done) {
-        m_pos = saved;
-        m_mr = savedMr;
-        return r;
-    }
+    if (r != Result::Done)
+        return refuse(r);
     tmpKey = true;
     return commit(saved, savedMr, true);
 }

@@ -1,5 +1,329 @@
 #include "formulamode.h"
 
+#include "artwork/artwork.h"
+#include "catalogue/elements.h"
+#include "catalogue/tablelayout.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "platform/desktop.h"
+#include "platform/twips.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+QFont boldArial(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void setButtonColor(QPushButton *b, VbColor c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, toQColor(c));
+    b->setPalette(p);
+}
+
+constexpr double NormalSize = 10; // of the formula label; 8 once the formula grows long
+constexpr double SmallSize = 8;
+constexpr int LongCaption = 35;
+
+} // namespace
+
 FormulaMode::FormulaMode(Zorvan &window)
     : Mode(window, ModeId::Mr)
 { }
+
+void FormulaMode::createPanel()
+{
+    QWidget *s = w.surface();
+
+    Vzorec = new QLabel(s);
+    Vzorec->setObjectName(QStringLiteral("Vzorec"));
+    Vzorec->setGeometry(Twips::toRect(1150, 430, 4800, 250));
+    Vzorec->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Vzorec->setFont(boldArial(9.6));
+    QPalette p = Vzorec->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    Vzorec->setPalette(p);
+    Vzorec->hide();
+
+    MrCl = new QPushButton(QStringLiteral("C"), s);
+    MrCl->setObjectName(QStringLiteral("MrCl"));
+    MrCl->setGeometry(Twips::toRect(8120, 390, 290, 300));
+    MrCl->setFont(boldArial(9.6));
+    MrCl->setFocusPolicy(Qt::NoFocus);
+    setButtonColor(MrCl, 0x00C0C0FF);
+    MrCl->hide();
+    connect(MrCl, &QPushButton::clicked, this, &FormulaMode::MrCl_Click);
+
+    static const char *const captions[15]
+        = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "(", ")", "[", "]"};
+    const QCursor cursor = Artwork::cellCursor();
+    for (int k = 0; k < 15; ++k) {
+        auto *b = new QPushButton(QString::fromLatin1(captions[k]), s);
+        b->setObjectName(QStringLiteral("Zn%1").arg(k));
+        const int left = k < 10 ? 1400 + 300 * k : 4550 + 300 * (k - 10);
+        b->setGeometry(Twips::toRect(left, 910, 250, 300));
+        b->setFont(boldArial(k <= 10 ? 9.6 : 8.4));
+        b->setCursor(cursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this); // hovering lights the key
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { Zn_Click(k); });
+        Zn[size_t(k)] = b;
+        m_keyBackground[size_t(k)] = ~VbColor(0); // painted below
+        setKeyBackground(k, w.BgrS);
+    }
+}
+
+void FormulaMode::enter()
+{
+    if (!Vzorec)
+        createPanel();
+
+    // The cells tell their masses while the mode lasts; a selected cell loses its colour.
+    const QLocale locale;
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        w.Z[z]->setToolTip(w.NazevPrvku[z] + QStringLiteral(" - ")
+            + locale.toString(PrvkyData::row(z).ar, 'g', 15) + QLatin1Char(' '));
+        if (w.Z[z]->background() == w.BgrA)
+            w.Z[z]->setBackground(w.BgrS);
+    }
+
+    w.Frame->show();
+    w.Text[8]->show();
+    w.Text[8]->setText(QStringLiteral("0"));
+    w.Text[8]->setToolTip(QString());
+    MrCl->show();
+    Vzorec->setText(QString());
+    Vzorec->show();
+    for (int k = 0; k < 15; ++k) {
+        setKeyBackground(k, w.BgrS);
+        Zn[size_t(k)]->show();
+    }
+}
+
+void FormulaMode::teardown()
+{
+    if (!Vzorec)
+        return;
+    QFont f = Vzorec->font();
+    if (f.pointSizeF() == SmallSize) {
+        f.setPointSizeF(NormalSize);
+        Vzorec->setFont(f);
+    }
+    w.Text[8]->hide();
+    Vzorec->hide();
+    w.Text[8]->clear();
+    MrCl->hide();
+    MrCl_Click(); // the formula never outlives the mode; Text(8) holds "0" again, hidden
+    w.Blank->setFocus();
+    w.Frame->hide();
+    for (int k = 0; k < 15; ++k) {
+        Zn[size_t(k)]->hide();
+        setKeyBackground(k, w.BgrS);
+    }
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setToolTip(w.NazevPrvku[z]);
+    m_keysDown.clear();
+}
+
+bool FormulaMode::cellClick(int n, const QString &)
+{
+    if (n < 1 || n >= TableLayout::CellCount)
+        return true;
+    if (m_formula.mr() == MaxPositions - 1)
+        Desktop::instance().message(
+            &w, Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
+    showResult(m_formula.click(PrvkyData::symbol(n), w.Ar), true);
+    return true;
+}
+
+void FormulaMode::Zn_Click(int k)
+{
+    showResult(m_formula.keypad(k, w.tmpKey), k <= 9);
+    w.Blank->setFocus();
+}
+
+void FormulaMode::MrCl_Click()
+{
+    QFont f = Vzorec->font();
+    if (f.pointSizeF() < NormalSize) {
+        f.setPointSizeF(NormalSize);
+        Vzorec->setFont(f);
+    }
+    w.Text[8]->setText(QStringLiteral("0"));
+    Vzorec->setText(QString());
+    m_formula.clear();
+    w.Blank->setFocus();
+}
+
+// The formula's meaning of a key: a digit '0'…'9', '*', Backspace (8), Space (32), or 0.
+int FormulaMode::formulaKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) // main keyboard and numeric keypad alike
+        return '0' + (key - Qt::Key_0);
+    if (key == Qt::Key_Asterisk)
+        return '*';
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Space)
+        return ' ';
+    // The number row gives its digit whatever the layout puts on it (ě, š, č… on a Czech
+    // keyboard), as it does for typed counts on Windows; X11 and Wayland number those keys
+    // 10…19 (evdev codes + 8).
+    const auto platform = QGuiApplication::platformName();
+    const int code = int(event->nativeScanCode());
+    const auto chords
+        = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;
+    if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) && code >= 10
+        && code <= 19 && !(event->modifiers() & chords))
+        return code == 19 ? '0' : '1' + (code - 10);
+    return 0;
+}
+
+bool FormulaMode::keyDown(QKeyEvent *event)
+{
+    // Read when the key goes down: by its release Shift may already be up, and a typed "*"
+    // would come back as an 8.
+    m_keysDown.insert(event->nativeScanCode(), formulaKey(event));
+    return false;
+}
+
+bool FormulaMode::keyUp(QKeyEvent *event)
+{
+    // Only keys pressed here count: the release of the Enter that closed a message box
+    // would otherwise bring the box straight back with a full formula.
+    const auto down = m_keysDown.constFind(event->nativeScanCode());
+    if (down == m_keysDown.cend())
+        return false;
+    const int key = *down;
+    m_keysDown.remove(event->nativeScanCode());
+
+    // A full formula takes no key but "C"; every key says so.
+    if (m_formula.mr() >= MaxPositions) {
+        Desktop::instance().message(
+            &w, Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
+        return true;
+    }
+    if (key >= '0' && key <= '9') {
+        showResult(m_formula.typeDigit(key - '0', w.tmpKey), true);
+    } else if (key == 8) {
+        const Formula::Result r = m_formula.backspace(w.tmpKey);
+        showResult(r, true);
+        if (r == Formula::Result::Done && m_formula.isBlank())
+            w.Text[8]->setText(QStringLiteral("0"));
+    } else if (key == ' ') {
+        showResult(m_formula.space(w.tmpKey), false);
+    } else if (key == '*') {
+        showResult(m_formula.typeStar(), false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void FormulaMode::showResult(Formula::Result result, bool recomputed)
+{
+    switch (result) {
+    case Formula::Result::Done:
+        showCaption();
+        if (recomputed)
+            writeMass(m_formula.massText(QLocale()));
+        break;
+    case Formula::Result::Unchanged:
+        break;
+    case Formula::Result::TooLong:
+        Desktop::instance().message(
+            &w, Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
+        break;
+    case Formula::Result::TooBig:
+        Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+            QStringLiteral(" Číslo nemůže být větší! "));
+        break;
+    case Formula::Result::NoCount:
+        Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+            QStringLiteral(" Sem číslo nepatří! "));
+        break;
+    }
+}
+
+void FormulaMode::showCaption()
+{
+    const QString caption = m_formula.caption();
+    // A long formula takes the smaller size until "C" or leaving the mode.
+    if (caption.size() > LongCaption && Vzorec->font().pointSizeF() != SmallSize) {
+        QFont f = Vzorec->font();
+        f.setPointSizeF(SmallSize);
+        Vzorec->setFont(f);
+    }
+    if (Vzorec->text() != caption)
+        Vzorec->setText(caption);
+}
+
+void FormulaMode::writeMass(const QString &text)
+{
+    if (w.Text[8]->text() != text) {
+        w.Text[8]->setText(text);
+        w.Text[8]->setCursorPosition(0);
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void FormulaMode::setKeyBackground(int k, VbColor color)
+{
+    if (m_keyBackground[size_t(k)] == color)
+        return;
+    m_keyBackground[size_t(k)] = color;
+    setButtonColor(Zn[size_t(k)], color);
+}
+
+void FormulaMode::applyKeypadBackground()
+{
+    if (!Vzorec)
+        return;
+    for (int k = 0; k < 15; ++k)
+        setKeyBackground(k, w.BgrS);
+}
+
+void FormulaMode::keypadHoverClear()
+{
+    if (!Vzorec)
+        return;
+    for (int k = 0; k < 15; ++k)
+        if (m_keyBackground[size_t(k)] == w.BgrT)
+            setKeyBackground(k, w.BgrS);
+}
+
+bool FormulaMode::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::Leave) {
+        for (int k = 0; k < 15; ++k) {
+            if (Zn[size_t(k)] != watched)
+                continue;
+            if (type == QEvent::Leave) {
+                if (m_keyBackground[size_t(k)] == w.BgrT)
+                    setKeyBackground(k, w.BgrS);
+            } else if (m_keyBackground[size_t(k)] != w.BgrT) {
+                keypadHoverClear();
+                setKeyBackground(k, w.BgrT);
+            }
+            break;
+        }
+    }
+    return Mode::eventFilter(watched, event);
+}

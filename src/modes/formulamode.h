@@ -1,10 +1,19 @@
 #pragma once
 
 #include "mainwin/mode.h"
+#include "modes/formula.h"
+#include "platform/vbcolor.h"
+
+#include <QHash>
+#include <array>
 
 class QKeyEvent;
+class QLabel;
+class QPushButton;
 
-// The relative-molecular-mass mode: a formula built by clicking cells and keypad keys.
+// The relative-molecular-mass mode: a formula built by clicking cells, the keypad Zn(0…14) and
+// typed keys; the formula shows in Vzorec and its Mr in the clipboard box Text(8), and every
+// new Mr goes to the clipboard. The arithmetic is Formula's; this is the panel around it.
 class FormulaMode : public Mode
 {
     Q_OBJECT
@@ -12,11 +21,49 @@ public:
     explicit FormulaMode(Zorvan &window);
 
     // Positions of the formula now; cell clicks reach the mode only below the limit.
-    int formulaLength() const { return 0; }
-    static constexpr int MaxPositions = 20;
+    int formulaLength() const { return m_formula.mr(); }
+    static constexpr int MaxPositions = Formula::MaxPositions;
+    const Formula &formula() const { return m_formula; }
 
-    // The window's key preview while the mode is active; true swallows the key.
-    bool keyDown(QKeyEvent *) { return false; }
+    void enter() override;
+    void teardown() override;
+    bool cellClick(int n, const QString &strKonfig) override;
+
+    // The window's key preview while the mode is active; true swallows the key. A typed key
+    // acts when it is released, with the meaning it had when it went down.
+    bool keyDown(QKeyEvent *event);
     bool keyPress(QKeyEvent *) { return false; }
-    bool keyUp(QKeyEvent *) { return false; }
+    bool keyUp(QKeyEvent *event);
+
+    void Zn_Click(int k);
+    void MrCl_Click();
+    // The hover reset's part: keypad keys lit by the mouse go back to BgrS.
+    void keypadHoverClear();
+    // All keypad keys in BgrS again, after the colour has been chosen anew.
+    void applyKeypadBackground();
+
+    // The panel, created on the first entry.
+    QLabel *Vzorec = nullptr;
+    QPushButton *MrCl = nullptr;
+    std::array<QPushButton *, 15> Zn {};
+    VbColor keyBackground(int k) const { return m_keyBackground[size_t(k)]; }
+
+    static QString tooLongText() { return QStringLiteral(" Vzorec nemůže být delší! "); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPanel();
+    static int formulaKey(const QKeyEvent *event);
+    void setKeyBackground(int k, VbColor color);
+    // Shows what an input did: the caption always, Mr when it was recomputed, a message
+    // when the input was refused.
+    void showResult(Formula::Result result, bool writeMass);
+    void showCaption();
+    void writeMass(const QString &text);
+
+    Formula m_formula;
+    std::array<VbColor, 15> m_keyBackground {};
+    QHash<quint32, int> m_keysDown; // physical key → what it meant when pressed
 };

@@ -20,7 +20,8 @@ void Desktop::message(QWidget *parent, Icon icon, const QString &title, const QS
 {
     const QMessageBox::Icon qicon = icon == Icon::Information ? QMessageBox::Information
         : icon == Icon::Warning                               ? QMessageBox::Warning
-                                                              : QMessageBox::Critical;
+        : icon == Icon::Critical                              ? QMessageBox::Critical
+                                                              : QMessageBox::NoIcon;
     QMessageBox box(qicon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -12,7 +12,7 @@ class QWidget;
 class Desktop
 {
 public:
-    enum class Icon { Information, Warning, Critical };
+    enum class Icon { Information, Warning, Critical, NoIcon };
 
     virtual ~Desktop();
 

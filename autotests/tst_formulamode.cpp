@@ -1,0 +1,331 @@
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "modes/formulamode.h"
+#include "platform/twips.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+
+enum Key { K0 = 0, KStar = 10, KOpen = 11, KClose = 12, KOpenSq = 13, KCloseSq = 14 };
+
+void click(Zorvan &w, int z)
+{
+    QTest::mouseClick(w.Z[z], Qt::LeftButton);
+}
+
+void keypad(Zorvan &w, int k)
+{
+    QTest::mouseClick(w.mr->Zn[size_t(k)], Qt::LeftButton);
+}
+
+// A key typed on the keyboard reaches the control with the focus, as it does for the user.
+void type(Zorvan &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, key, modifiers);
+}
+
+} // namespace
+
+class TestFormulaMode : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+    std::unique_ptr<Zorvan> w;
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(czech);
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        w = std::make_unique<Zorvan>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+    }
+
+    void calciumHydroxide_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("Czech") << czech << "74,092680";
+        QTest::newRow("C") << QLocale::c() << "74.092680";
+    }
+
+    void calciumHydroxide()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mass);
+        QLocale::setDefault(locale);
+        w->mnuMr->trigger();
+        click(*w, 20);
+        keypad(*w, KOpen);
+        click(*w, 8);
+        click(*w, 1);
+        keypad(*w, KClose);
+        keypad(*w, 2);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("Ca(OH)2"));
+        QCOMPARE(w->Text[8]->text(), mass);
+        QCOMPARE(QGuiApplication::clipboard()->text(), mass);
+        QCOMPARE(QApplication::focusWidget(), w->Blank);
+        QVERIFY(desktop->messages.isEmpty());
+        // Clicks leave the cells' colours alone in this mode.
+        QCOMPARE(w->Z[20]->background(), w->BgrS);
+    }
+
+    void entryAndLeaving()
+    {
+        w->ZClick(26); // selected in the names mode
+        QCOMPARE(w->Z[26]->background(), w->BgrA);
+        w->mnuMr->trigger();
+        QVERIFY(w->isActive(ModeId::Mr) && !w->mnuMr->isEnabled());
+        QCOMPARE(w->Z[26]->background(), w->BgrS);
+        QCOMPARE(w->Z[26]->toolTip(), QStringLiteral("  Železo   - 55,845 "));
+        QCOMPARE(w->Z[109]->toolTip(), QStringLiteral("  Meitnerium   - 266 "));
+        QVERIFY(w->Frame->isVisible() && w->Text[8]->isVisible());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+        QCOMPARE(w->Text[8]->toolTip(), QString());
+        QVERIFY(w->mr->Vzorec->isVisible() && w->mr->MrCl->isVisible());
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->mr->Zn[0]->geometry(), Twips::toRect(1400, 910, 250, 300));
+        QCOMPARE(w->mr->Zn[9]->geometry(), Twips::toRect(4100, 910, 250, 300));
+        QCOMPARE(w->mr->Zn[14]->geometry(), Twips::toRect(5750, 910, 250, 300));
+        QCOMPARE(w->mr->Zn[14]->text(), QStringLiteral("]"));
+        QCOMPARE(w->mr->MrCl->geometry(), Twips::toRect(8120, 390, 290, 300));
+        for (int k = 0; k < 15; ++k) {
+            QVERIFY(w->mr->Zn[size_t(k)]->isVisible());
+            QCOMPARE(w->mr->keyBackground(k), w->BgrS);
+        }
+
+        click(*w, 1);
+        keypad(*w, 2);
+        QCOMPARE(w->mr->formulaLength(), 1);
+        w->mnuVl->trigger();
+        QVERIFY(w->mnuMr->isEnabled());
+        QCOMPARE(w->mr->formulaLength(), 0);
+        QVERIFY(!w->Frame->isVisible() && !w->Text[8]->isVisible());
+        QVERIFY(!w->mr->Vzorec->isVisible() && !w->mr->MrCl->isVisible());
+        for (int k = 0; k < 15; ++k)
+            QVERIFY(!w->mr->Zn[size_t(k)]->isVisible());
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0")); // hidden
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w->Z[z]->toolTip(), w->NazevPrvku[z]);
+
+        // Back in the mode, the formula starts empty.
+        w->mnuMr->trigger();
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+    }
+
+    void keyboard()
+    {
+        w->mnuMr->trigger();
+        // A digit typed on an empty formula is not written, yet Mr is computed.
+        type(*w, Qt::Key_5);
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0,000000"));
+
+        click(*w, 1);
+        type(*w, Qt::Key_2);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H2"));
+        click(*w, 8);
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("18,015280"));
+        type(*w, Qt::Key_Space);
+        type(*w, Qt::Key_Space); // one blank only
+        click(*w, 11);
+        click(*w, 17);
+        type(*w, Qt::Key_Asterisk, Qt::KeypadModifier);
+        type(*w, Qt::Key_5, Qt::KeypadModifier); // numeric keypad
+        click(*w, 1);
+        click(*w, 1);
+        click(*w, 8);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H2O NaCl*5H2O"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("166,534450"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("166,534450"));
+
+        type(*w, Qt::Key_Backspace);
+        type(*w, Qt::Key_Backspace);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H2O NaCl*5H"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("81,497750"));
+        for (int i = 0; i < 12; ++i)
+            type(*w, Qt::Key_Backspace);
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+        QVERIFY(desktop->messages.isEmpty());
+        QVERIFY(!w->tmpKey);
+    }
+
+    // A key means what it meant when it went down: Shift let go first must not turn a typed
+    // "*" into an 8.
+    void keyMeaningFromThePress()
+    {
+        w->mnuMr->trigger();
+        click(*w, 1);
+        QWidget *target = QApplication::focusWidget();
+        QKeyEvent press(
+            QEvent::KeyPress, Qt::Key_Asterisk, Qt::ShiftModifier, 17, 0, 0, QStringLiteral("*"));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(
+            QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, 17, 0, 0, QStringLiteral("8"));
+        QApplication::sendEvent(target, &release);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H*"));
+
+        // A release whose press went elsewhere (the Enter that closed a message box) is not
+        // a key of the formula.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H*"));
+    }
+
+    void coefficientLeftAlone()
+    {
+        w->mnuMr->trigger();
+        keypad(*w, 2);
+        click(*w, 1);
+        type(*w, Qt::Key_Backspace);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("2"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+        type(*w, Qt::Key_Backspace);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("2"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+        // With a coefficient and more, Backspace shows the real mass.
+        click(*w, 1);
+        click(*w, 8);
+        type(*w, Qt::Key_Backspace);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("2H"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("2,015880"));
+    }
+
+    void twentyPositions()
+    {
+        w->mnuMr->trigger();
+        for (int i = 0; i < 19; ++i)
+            click(*w, i % 2 ? 8 : 1);
+        QVERIFY(desktop->messages.isEmpty());
+        click(*w, 6); // the 20th: said, and carried out
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].text, QStringLiteral(" Vzorec nemůže být delší! "));
+        QCOMPARE(desktop->messages[0].icon, Desktop::Icon::NoIcon);
+        QCOMPARE(w->mr->formulaLength(), 20);
+        const QString full = w->mr->Vzorec->text();
+        QVERIFY(full.endsWith(QLatin1String("HC")));
+
+        click(*w, 7); // ignored, silently
+        QCOMPARE(desktop->messages.size(), 1);
+        keypad(*w, KOpen); // would be the 21st
+        keypad(*w, KStar);
+        QCOMPARE(desktop->messages.size(), 3);
+        type(*w, Qt::Key_Backspace); // every key says it again and does nothing
+        type(*w, Qt::Key_Space);
+        QCOMPARE(desktop->messages.size(), 5);
+        QCOMPARE(w->mr->formulaLength(), 20);
+        QCOMPARE(w->mr->Vzorec->text(), full);
+
+        keypad(*w, 3); // a count lengthens nothing
+        QCOMPARE(w->mr->Vzorec->text(), full + QLatin1Char('3'));
+        QCOMPARE(desktop->messages.size(), 5);
+
+        QTest::mouseClick(w->mr->MrCl, Qt::LeftButton);
+        QCOMPARE(w->mr->formulaLength(), 0);
+        QCOMPARE(w->mr->Vzorec->text(), QString());
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), w->Blank);
+    }
+
+    void refusedInputSaysWhy()
+    {
+        w->mnuMr->trigger();
+        click(*w, 1);
+        keypad(*w, KOpen);
+        keypad(*w, 2);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H("));
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].title, QStringLiteral("Upozornění"));
+        QCOMPARE(desktop->messages[0].text, QStringLiteral(" Sem číslo nepatří! "));
+        click(*w, 1);
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
+            type(*w, k);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H(H1234"));
+        QCOMPARE(desktop->messages.size(), 2);
+        QCOMPARE(desktop->messages[1].icon, Desktop::Icon::Warning);
+        QCOMPARE(desktop->messages[1].text, QStringLiteral(" Číslo nemůže být větší! "));
+    }
+
+    void longFormulaSmallerFont()
+    {
+        w->mnuMr->trigger();
+        QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 9.6);
+        for (int z : {6, 1, 6, 1, 8, 6, 1, 8})
+            click(*w, z);
+        for (int i = 0; i < 8; ++i) {
+            click(*w, i % 2 ? 17 : 11);
+            keypad(*w, 1);
+            keypad(*w, 2);
+            keypad(*w, 3);
+        }
+        QVERIFY(w->mr->Vzorec->text().size() > 35);
+        QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 8.0);
+        QTest::mouseClick(w->mr->MrCl, Qt::LeftButton);
+        QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 10.0);
+
+        for (int i = 0; i < 10; ++i) { // Na99Cl99…: 40 characters
+            click(*w, i % 2 ? 17 : 11);
+            keypad(*w, 9);
+            keypad(*w, 9);
+        }
+        QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 8.0);
+        w->mnuVl->trigger();
+        QCOMPARE(w->mr->Vzorec->font().pointSizeF(), 10.0);
+    }
+
+    void eventsTakeMicroseconds()
+    {
+        w->mnuMr->trigger();
+        QElapsedTimer timer;
+        timer.start();
+        const int rounds = 500;
+        for (int i = 0; i < rounds; ++i) {
+            w->ZClick(1);
+            w->mr->Zn_Click(2);
+            w->ZClick(8);
+            w->mr->MrCl_Click();
+        }
+        const double perEvent = double(timer.nsecsElapsed()) / 1000.0 / (rounds * 4);
+        qInfo("%.1f µs per click or key in the formula mode", perEvent);
+        QVERIFY(perEvent < 2000); // well within a frame
+    }
+
+    void keypadLightsUnderTheMouse()
+    {
+        w->mnuMr->trigger();
+        QTest::mouseMove(w->mr->Zn[3]);
+        QTRY_COMPARE(w->mr->keyBackground(3), w->BgrT);
+        QTest::mouseMove(w->mr->Zn[4]);
+        QTRY_COMPARE(w->mr->keyBackground(4), w->BgrT);
+        QCOMPARE(w->mr->keyBackground(3), w->BgrS);
+        w->mr->keypadHoverClear();
+        QCOMPARE(w->mr->keyBackground(4), w->BgrS);
+        QCOMPARE(w->mr->Zn[4]->cursor().shape(), Qt::BitmapCursor);
+    }
+};
+
+QTEST_MAIN(TestFormulaMode)
+#include "tst_formulamode.moc"

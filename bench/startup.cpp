@@ -9,6 +9,7 @@
 
 #ifndef EMPTY_WINDOW
 #include "mainwin/zorvan.h"
+#include "platform/fontwarmup.h"
 #endif
 
 namespace {
@@ -36,12 +37,16 @@ private:
 
 int main(int argc, char *argv[])
 {
+#ifndef EMPTY_WINDOW
+    FontWarmUp fonts; // as main.cpp starts the program
+#endif
     QApplication app(argc, argv);
 #ifdef EMPTY_WINDOW
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("empty"));
     window.resize(606, 370);
 #else
+    fonts.wait();
     Zorvan window;
 #endif
     window.winId();

@@ -27,7 +27,7 @@ QCursor cellCursor()
 
 QIcon windowIcon()
 {
-    return QIcon(render(QStringLiteral(":/artwork/zorvan.svg"), QSize(64, 64)));
+    return QIcon(render(QStringLiteral(":/artwork/zorvan.svg"), QSize(32, 32)));
 }
 
 } // namespace Artwork

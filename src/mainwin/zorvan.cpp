@@ -13,6 +13,7 @@
 #include "modes/propertiesmode.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
+#include "platform/zorvanstyle.h"
 #include "settings/settingsfile.h"
 #include "tests/placementtest.h"
 #include "tests/truthtest.h"
@@ -80,6 +81,9 @@ Zorvan::Zorvan(QWidget *parent)
     // Tahoma, whose nearest narrow face is again Liberation Sans.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+
+    if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
+        QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
 
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));

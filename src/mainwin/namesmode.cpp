@@ -5,6 +5,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/namelanguage.h"
 #include "mainwin/zorvan.h"
+#include "platform/look.h"
 #include "platform/numbertext.h"
 #include "platform/twips.h"
 
@@ -90,8 +91,7 @@ void NamesMode::buildPanel()
         {600, "Ar", " Atomová relativní hmotnost (IUPAC 1995) "},
         {850, "E", " Elektronegativita "},
     };
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(9.6);
+    const QFont font = Look::font(QStringLiteral("Tahoma"), 9.6);
     for (int i = 1; i <= 3; ++i) {
         auto *l = new QLabel(QString::fromUtf8(labels[i].caption), w.surface());
         l->setObjectName(QStringLiteral("Data%1").arg(i));

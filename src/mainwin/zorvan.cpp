@@ -12,6 +12,7 @@
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
 #include "platform/desktop.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 #include "platform/zorvanstyle.h"
 #include "settings/settingsfile.h"
@@ -32,30 +33,8 @@
 
 namespace {
 
-QFont makeFont(const QString &family, double points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColor(QWidget *w, VbColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, toQColor(c));
-    p.setColor(QPalette::Text, toQColor(c));
-    w->setPalette(p);
-}
-
-void setBackground(QWidget *w, VbColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, toQColor(c));
-    p.setColor(QPalette::Base, toQColor(c));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+using Look::setBackground;
+using Look::setTextColor;
 
 QLabel *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
     const QString &tooltip = {})
@@ -147,20 +126,20 @@ void Zorvan::buildTable()
         Z[z] = cell;
     }
 
-    const QFont periodFont = makeFont(QStringLiteral("Arial"), 12, true);
+    const QFont periodFont = Look::font(QStringLiteral("Arial"), 12, true);
     for (int p = 1; p <= 7; ++p) {
         Perioda[p] = makeLabel(m_surface, Twips::toRect(TableLayout::periodLabelRect(p)),
             QString::number(p), periodFont);
         Perioda[p]->setAlignment(Qt::AlignCenter);
         addFontColorControl(Perioda[p]);
     }
-    const QFont groupFont = makeFont(QStringLiteral("Arial"), 9.6, true);
+    const QFont groupFont = Look::font(QStringLiteral("Arial"), 9.6, true);
     for (int g = 1; g <= 18; ++g) {
         Skupina[g] = makeLabel(m_surface, Twips::toRect(TableLayout::groupLabelRect(g)),
             TableLayout::groupLabelDesignCaption(g), groupFont, TableLayout::groupLabelTooltip(g));
         addFontColorControl(Skupina[g]);
     }
-    const QFont captionFont = makeFont(QStringLiteral("Tahoma"), 9.6);
+    const QFont captionFont = Look::font(QStringLiteral("Tahoma"), 9.6);
     const auto rowCaption = [&](const TableLayout::RowCaption &c) {
         QLabel *l = makeLabel(m_surface, Twips::toRect(c.rect), c.caption, captionFont, c.tooltip);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -182,7 +161,7 @@ void Zorvan::buildSharedControls()
     Frame = new QGroupBox(QStringLiteral("Schránka"), m_surface);
     Frame->setObjectName(QStringLiteral("Frame"));
     Frame->setGeometry(Twips::toRect(6560, 300, 1450, 400));
-    Frame->setFont(makeFont(QStringLiteral("Arial"), 6.6));
+    Frame->setFont(Look::font(QStringLiteral("Arial"), 6.6));
     Frame->setToolTip(QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
     Frame->hide();
     addFontColorControl(Frame);
@@ -198,7 +177,7 @@ void Zorvan::buildSharedControls()
         {4555, 850, 1200, 240},
         {6680, 445, 1250, 200},
     };
-    const QFont boxFont = makeFont(QStringLiteral("Tahoma"), 9.6);
+    const QFont boxFont = Look::font(QStringLiteral("Tahoma"), 9.6);
     for (int i = 1; i <= 8; ++i) {
         auto *t = new QLineEdit(m_surface);
         t->setObjectName(QStringLiteral("Text%1").arg(i));
@@ -220,7 +199,7 @@ void Zorvan::buildSharedControls()
 void Zorvan::buildMenu()
 {
     QMenuBar *bar = menuBar();
-    bar->setFont(makeFont(QStringLiteral("Tahoma"), 8)); // the whole bar fits the fixed width
+    bar->setFont(Look::font(QStringLiteral("Tahoma"), 8)); // the whole bar fits the fixed width
     const auto item = [this](const QString &caption, const char *name) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));

@@ -5,18 +5,12 @@
 #include "modes/configlayout.h"
 #include "modes/orbitallabel.h"
 #include "platform/desktop.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 #include <QLabel>
 
 namespace {
-
-QFont makeFont(const QString &family, double points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    return f;
-}
 
 QLabel *makeLabel(QWidget *parent, int left, int top, int width, int height, const QFont &font,
     Qt::Alignment horizontal, const QString &name)
@@ -40,9 +34,9 @@ ConfigMode::ConfigMode(Zorvan &window)
 void ConfigMode::createPanel()
 {
     QWidget *s = w.surface();
-    const QFont small = makeFont(QStringLiteral("Tahoma"), 6.6);
-    const QFont text = makeFont(QStringLiteral("Tahoma"), 9.6);
-    const QFont subshell = makeFont(QStringLiteral("Arial"), 9.6);
+    const QFont small = Look::font(QStringLiteral("Tahoma"), 6.6);
+    const QFont text = Look::font(QStringLiteral("Tahoma"), 9.6);
+    const QFont subshell = Look::font(QStringLiteral("Arial"), 9.6);
 
     Pr = makeLabel(s, 1500, 1050, 250, 180, small, Qt::AlignRight, QStringLiteral("Pr"));
     NazevCfg = makeLabel(s, 1780, 935, 1380, 275, text, Qt::AlignLeft, QStringLiteral("NazevCfg"));
@@ -136,8 +130,8 @@ bool ConfigMode::cellClick(int n, const QString &strKonfig)
         Konfig[k]->setText(fields[k]);
 
     const ConfigLayout::Row row = ConfigLayout::upperRow(fields);
-    const QFont subshellFont = makeFont(QStringLiteral("Tahoma"), 9);
-    const QFont resetFont = makeFont(QStringLiteral("Tahoma"), 7.5);
+    const QFont subshellFont = Look::font(QStringLiteral("Tahoma"), 9);
+    const QFont resetFont = Look::font(QStringLiteral("Tahoma"), 7.5);
     for (int j = 1; j <= ConfigLayout::LabelCount; ++j) {
         OrbitalLabel *l = Konf[j];
         const ConfigLayout::Konf &c = row[j];

@@ -6,6 +6,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
 #include "platform/desktop.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 #include <QClipboard>
@@ -22,18 +23,10 @@ namespace {
 
 QFont boldArial(double points)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return Look::font(QStringLiteral("Arial"), points, true);
 }
 
-void setButtonColor(QPushButton *b, VbColor c)
-{
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, toQColor(c));
-    b->setPalette(p);
-}
+using Look::setButtonColor;
 
 constexpr double NormalSize = 10; // of the formula label; 8 once the formula grows long
 constexpr double SmallSize = 8;

@@ -5,6 +5,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
 #include "modes/oxidationtable.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -17,8 +18,7 @@ OxMode::OxMode(Zorvan &window)
 void OxMode::createPanel()
 {
     QWidget *s = w.surface();
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setPointSizeF(9);
+    const QFont buttonFont = Look::font(QStringLiteral("Arial"), 9);
     const QCursor cursor = Artwork::cellCursor();
     for (int k = 0; k < OxidationTable::ButtonCount; ++k) {
         // Every 450 twips, with one more gap of 100 where 0 would stand.
@@ -29,10 +29,7 @@ void OxMode::createPanel()
         b->setFont(buttonFont);
         b->setCursor(cursor);
         b->setFocusPolicy(Qt::NoFocus); // the arrow keys stay with the table
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, toQColor(OxidationTable::buttonColor(k)));
-        p.setColor(QPalette::ButtonText, Qt::black);
-        b->setPalette(p);
+        Look::setButtonColor(b, OxidationTable::buttonColor(k));
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
         Ox[k] = b;
@@ -41,10 +38,7 @@ void OxMode::createPanel()
     lblOx = new QLabel(s);
     lblOx->setObjectName(QStringLiteral("lblOx"));
     lblOx->setGeometry(Twips::toRect(2700, 1000, 2000, 250));
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(9.6);
-    labelFont.setBold(true);
-    lblOx->setFont(labelFont);
+    lblOx->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
     lblOx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblOx->setToolTip(QStringLiteral(" v závorce neběžná oxidační čísla "));
     lblOx->setAttribute(Qt::WA_NoMousePropagation);

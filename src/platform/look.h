@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/vbcolor.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+// The few ways the panels set fonts and colours, so that every control takes them alike.
+namespace Look {
+
+inline QFont font(const QString &family, double points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// Text of labels (WindowText) and of text boxes (Text).
+inline void setTextColor(QWidget *w, VbColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, toQColor(c));
+    p.setColor(QPalette::Text, toQColor(c));
+    w->setPalette(p);
+}
+
+// Background of labels, frames and text boxes.
+inline void setBackground(QWidget *w, VbColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    p.setColor(QPalette::Base, toQColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline void setButtonColor(QWidget *button, VbColor c)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, toQColor(c));
+    button->setPalette(p);
+}
+
+} // namespace Look

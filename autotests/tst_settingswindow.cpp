@@ -2,6 +2,7 @@
 // what closing writes.
 
 #include "mainwin/elementcell.h"
+#include "mainwin/namesmode.h"
 #include "mainwin/zorvan.h"
 #include "testsupport.h"
 
@@ -126,11 +127,25 @@ private Q_SLOTS:
         QCOMPARE(textColor(w.Perioda[7]), VbColor(255));
         QCOMPARE(textColor(w.Popis1), VbColor(255));
         QCOMPARE(textColor(w.Text[8]), VbColor(255));
+        QCOMPARE(textColor(w.names->Data[2]), VbColor(255));
         QVERIFY(w.mnuLog->isChecked());
         QCOMPARE(checkedNotations(w), QStringList {"IUPAC"});
         QCOMPARE(w.Skupina[10]->text(), QStringLiteral("10"));
         QCOMPARE(w.strLang, QStringLiteral("sk"));
         QVERIFY(desktop->messages.isEmpty());
+    }
+
+    void clipboardTextKeepsItsColourUntilATextColourIsApplied()
+    {
+        writeIni("Stav: Nazvy\r\n"); // no FontColor line
+        Zorvan w;
+        QCOMPARE(textColor(w.Text[8]), VbColor(0x003333AA));
+        QCOMPARE(textColor(w.Text[1]), VbColor(0));
+        w.FontColor = 0x00008000; // as a colour choice sets it
+        w.applyFontColor();
+        for (QWidget *c : {static_cast<QWidget *>(w.Text[8]), static_cast<QWidget *>(w.Text[3]),
+                 static_cast<QWidget *>(w.names->Data[1]), static_cast<QWidget *>(w.Popis2)})
+            QCOMPARE(textColor(c), VbColor(0x00008000));
     }
 
     void lowerCaseNotationIsWrittenBackEmpty()

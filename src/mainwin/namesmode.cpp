@@ -103,6 +103,7 @@ void NamesMode::buildPanel()
         l->setAttribute(Qt::WA_NoMousePropagation);
         l->installEventFilter(this);
         l->hide();
+        w.addFontColorControl(l);
         Data[i] = l;
     }
 }

@@ -189,8 +189,9 @@ void Zorvan::buildSharedControls()
         if (i < 8)
             t->setFont(boxFont);
         else
-            setTextColor(t, 0x003333AA);
+            setTextColor(t, 0x003333AA); // its own colour until a text colour is chosen
         t->hide();
+        addFontColorControl(t, false);
         Text[i] = t;
     }
     Text[8]->raise(); // drawn over Frame
@@ -327,8 +328,10 @@ void Zorvan::load()
     }
 
     // 9. (the placement test styles its label when it creates it)
-    // 10.
-    applyFontColor();
+    // 10. (the panels' labels among these take FontColor when they are created)
+    for (QWidget *c : {static_cast<QWidget *>(Frame), static_cast<QWidget *>(Popis1),
+             static_cast<QWidget *>(Popis2)})
+        setTextColor(c, FontColor);
 
     // 11.
     T = 0;
@@ -370,11 +373,8 @@ bool Zorvan::readSettingsFile()
         setBackground(m_surface, Bgr);
         setBackground(Frame, Bgr);
     }
-    if (r.hasFontColor) {
+    if (r.hasFontColor)
         applyFontColor();
-        for (int i = 1; i <= 8; ++i)
-            setTextColor(Text[i], FontColor);
-    }
     return true;
 }
 
@@ -427,10 +427,11 @@ QFont Zorvan::cellFont() const
     return f;
 }
 
-void Zorvan::addFontColorControl(QWidget *w)
+void Zorvan::addFontColorControl(QWidget *w, bool colourNow)
 {
     fontColorControls.append(w);
-    setTextColor(w, FontColor);
+    if (colourNow)
+        setTextColor(w, FontColor);
 }
 
 void Zorvan::applyFontColor()

@@ -59,9 +59,10 @@ public:
     std::array<QLineEdit *, 9> Text {};
     QGroupBox *Frame = nullptr; // "Schránka", the clipboard box
     QLineEdit *Blank = nullptr;
-    // Controls drawn in FontColor; panels add theirs when they create them.
+    // Controls that a FontColor setting colours; panels add theirs when they create them, and
+    // are coloured at once unless they keep a colour of their own until FontColor is applied.
     QList<QWidget *> fontColorControls;
-    void addFontColorControl(QWidget *w);
+    void addFontColorControl(QWidget *w, bool colourNow = true);
     void applyFontColor();
 
     // --- menu -------------------------------------------------------------------------------

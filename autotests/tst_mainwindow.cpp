@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -207,6 +208,43 @@ private Q_SLOTS:
         QCOMPARE(w.Z[79]->background(), w.BgrS);
         w.mnuNazvy->trigger();
         QCOMPARE(w.Z[79]->background(), w.BgrA); // the names mode shows the element looked up
+    }
+
+    void clipboardBoxShowsWholeTextAboveEveryPanel()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const double normal = w.Text[8]->font().pointSizeF();
+        w.Text[8]->setText(QStringLiteral("3 365,651940")); // a large mass, thousands grouped
+        QVERIFY(w.Text[8]->font().pointSizeF() < normal);
+        QVERIFY(QFontMetrics(w.Text[8]->font()).horizontalAdvance(w.Text[8]->text())
+            <= w.Text[8]->width() - 6);
+        w.Text[8]->setText(QStringLiteral("18,015280"));
+        QCOMPARE(w.Text[8]->font().pointSizeF(), normal);
+
+        // The oxidation buttons reach under the box; the box stays on top of them.
+        w.mnuOx->trigger();
+        w.Frame->show();
+        const QPoint caption = w.Frame->geometry().topLeft() + QPoint(8, 3);
+        QCOMPARE(w.surface()->childAt(caption), static_cast<QWidget *>(w.Frame));
+    }
+
+    void keepsItsSizeAndKeepsTabOutOfTheBoxes()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize fixed = w.size();
+        w.resize(fixed + QSize(200, 100)); // as a window manager might force it
+        QTRY_COMPARE(w.size(), fixed);
+
+        w.Blank->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (int t = 1; t <= 8; ++t)
+                QVERIFY(QApplication::focusWidget() != w.Text[t]);
+        }
     }
 
     void closingRecordsTheActiveMode()

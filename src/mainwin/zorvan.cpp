@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "catalogue/tablelayout.h"
 #include "mainwin/arrowkeys.h"
+#include "mainwin/captionframe.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/namelanguage.h"
 #include "mainwin/namesmode.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace {
@@ -158,7 +160,7 @@ void Zorvan::buildSharedControls()
     Blank->setGeometry(Twips::toRect(1560, -350, 255, 285));
     Blank->setReadOnly(true);
 
-    Frame = new QGroupBox(QStringLiteral("Schránka"), m_surface);
+    Frame = new CaptionFrame(QStringLiteral("Schránka"), m_surface);
     Frame->setObjectName(QStringLiteral("Frame"));
     Frame->setGeometry(Twips::toRect(6560, 300, 1450, 400));
     Frame->setFont(Look::font(QStringLiteral("Arial"), 6.6));
@@ -186,6 +188,7 @@ void Zorvan::buildSharedControls()
         t->setFrame(false);
         t->setReadOnly(true);
         t->setTextMargins(0, 0, 0, 0);
+        t->setFocusPolicy(Qt::ClickFocus); // Tab never lands in a box; clicks copy
         if (i < 8)
             t->setFont(boxFont);
         else
@@ -195,12 +198,27 @@ void Zorvan::buildSharedControls()
         Text[i] = t;
     }
     Text[8]->raise(); // drawn over Frame
+    m_text8PointSize = Text[8]->font().pointSizeF() > 0 ? Text[8]->font().pointSizeF() : 9.0;
+    connect(Text[8], &QLineEdit::textChanged, this, &Zorvan::fitClipboardText);
+}
+
+void Zorvan::fitClipboardText()
+{
+    // A large mass with grouped thousands must show whole in the small box: smaller type.
+    QFont f = Text[8]->font();
+    f.setPointSizeF(m_text8PointSize);
+    const int room = Text[8]->width() - 6; // the line edit's own margins
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(Text[8]->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != Text[8]->font())
+        Text[8]->setFont(f);
 }
 
 void Zorvan::buildMenu()
 {
     QMenuBar *bar = menuBar();
-    bar->setFont(Look::font(QStringLiteral("Tahoma"), 8)); // the whole bar fits the fixed width
+    const QFont menuFont = Look::font(QStringLiteral("Tahoma"), 8); // the bar fits the window
+    bar->setFont(menuFont);
     const auto item = [this](const QString &caption, const char *name) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -208,6 +226,7 @@ void Zorvan::buildMenu()
     };
     const auto submenu = [this](QMenu *parent, const QString &caption, const char *name) {
         QMenu *m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setFont(menuBar()->font()); // the drop-downs in the bar's type
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         return m;
@@ -544,6 +563,9 @@ void Zorvan::enterMode(ModeId id)
     if (QAction *extra = modeExtraAction(id))
         extra->setEnabled(false);
     mode(id)->enter();
+    // The clipboard box stays above every panel, also where a panel's controls reach under it.
+    Frame->raise();
+    Text[8]->raise();
 }
 
 void Zorvan::endMode(ModeId id)
@@ -717,6 +739,17 @@ bool Zorvan::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Zorvan::resizeEvent(QResizeEvent *event)
+{
+    // The size is fixed; a resize forced from outside is undone in the normal state.
+    QMainWindow::resizeEvent(event);
+    const QSize fixed = minimumSize();
+    if (fixed == maximumSize() && !fixed.isEmpty() && windowState() == Qt::WindowNoState
+        && event->size() != fixed)
+        QMetaObject::invokeMethod(
+            this, [this, fixed] { resize(fixed); }, Qt::QueuedConnection);
 }
 
 void Zorvan::changeEvent(QEvent *event)

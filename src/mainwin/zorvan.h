@@ -160,6 +160,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -173,6 +174,9 @@ private:
     bool readSettingsFile();
     void writeSettingsFile();
 
+    void fitClipboardText();
+
     QWidget *m_surface = nullptr;
+    double m_text8PointSize = 9;
     bool m_pressOnSurface = false;
 };

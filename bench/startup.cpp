@@ -1,12 +1,18 @@
-// Start-up benchmark: prints the wall-clock time (ns since the epoch) at which the window is
-// first exposed on screen, then quits. Built twice: with the real window, and with an empty
-// QMainWindow as the yardstick.
+// Start-up benchmark: prints the wall-clock time (ns since the epoch) at which the window's
+// first frame is on screen (its first expose handled, that is painted and flushed), then quits.
+// Built three times: with the real window, with an empty QMainWindow as the yardstick, and with
+// that window showing one line of text (the first text on screen makes Qt read the font
+// configuration, which the empty window never does).
 #include <QApplication>
 #include <QMainWindow>
 #include <QWindow>
 #include <cstdio>
 #include <ctime>
 
+#ifdef TEXT_WINDOW
+#define EMPTY_WINDOW
+#include <QLabel>
+#endif
 #ifndef EMPTY_WINDOW
 #include "mainwin/zorvan.h"
 #include "platform/fontwarmup.h"
@@ -21,11 +27,17 @@ public:
     {
         if (e->type() == QEvent::Expose && !m_done) {
             m_done = true;
-            timespec ts;
-            clock_gettime(CLOCK_REALTIME, &ts);
-            std::printf("%lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Queued: runs once the expose has been painted and flushed.
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    timespec ts;
+                    clock_gettime(CLOCK_REALTIME, &ts);
+                    std::printf("%lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -45,6 +57,10 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("empty"));
     window.resize(606, 370);
+#ifdef TEXT_WINDOW
+    auto *label = new QLabel(QStringLiteral("Zorvan"), &window);
+    label->move(20, 20);
+#endif
 #else
     fonts.wait();
     Zorvan window;

@@ -26,17 +26,21 @@ measure() { # prints "milliseconds peak-kB" of one start
     echo "$(( (end - start) / 1000 )) $mem"
 }
 
-for name in empty zorvan; do measure "bench_startup_$name" >/dev/null; done # warm the caches
-: >empty.txt; : >zorvan.txt
+names="empty text zorvan"
+for name in $names; do measure "bench_startup_$name" >/dev/null; done # warm the caches
+for name in $names; do : >"$name.txt"; done
 for _ in $(seq "$runs"); do
-    measure bench_startup_empty >>empty.txt
-    measure bench_startup_zorvan >>zorvan.txt
+    for name in $names; do measure "bench_startup_$name" >>"$name.txt"; done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-e_ms=$(cut -d' ' -f1 empty.txt | median); z_ms=$(cut -d' ' -f1 zorvan.txt | median)
-e_kb=$(cut -d' ' -f2 empty.txt | median); z_kb=$(cut -d' ' -f2 zorvan.txt | median)
-awk -v e="$e_ms" -v z="$z_ms" -v em="$e_kb" -v zm="$z_kb" -v n="$runs" 'BEGIN {
-    printf "start-up, median of %d: empty window %.1f ms, Zorvan %.1f ms (%.2fx)\n", n, e/1000, z/1000, z/e
-    printf "peak memory, median:   empty window %.1f MB, Zorvan %.1f MB (%.2fx)\n", em/1024, zm/1024, zm/em
+e_ms=$(cut -d' ' -f1 empty.txt | median); t_ms=$(cut -d' ' -f1 text.txt | median)
+z_ms=$(cut -d' ' -f1 zorvan.txt | median)
+e_kb=$(cut -d' ' -f2 empty.txt | median); t_kb=$(cut -d' ' -f2 text.txt | median)
+z_kb=$(cut -d' ' -f2 zorvan.txt | median)
+awk -v e="$e_ms" -v t="$t_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_kb" -v zm="$z_kb" -v n="$runs" 'BEGIN {
+    printf "start-up, median of %d runs:\n", n
+    printf "  empty window     %5.1f ms  %5.1f MB\n", e/1000, em/1024
+    printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", t/1000, tm/1024, t/e, tm/em
+    printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", z/1000, zm/1024, z/e, zm/em
 }'

@@ -4,11 +4,14 @@
 // instead of showing dialogs.
 
 #include "platform/desktop.h"
+#include "platform/vbcolor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 // Switches the current directory to a new empty one for the lifetime of the object.
 class TempCwd
@@ -27,6 +30,31 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// The settings file of the current directory.
+inline void writeIni(const QByteArray &content)
+{
+    QFile f(QStringLiteral("Zorvan.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+inline QByteArray readIni()
+{
+    QFile f(QStringLiteral("Zorvan.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Colours as a control's palette shows them.
+inline VbColor textColor(const QWidget *w)
+{
+    return fromQColor(w->palette().color(QPalette::WindowText));
+}
+
+inline VbColor background(const QWidget *w)
+{
+    return fromQColor(w->palette().color(QPalette::Window));
+}
 
 // Records message boxes and links; random numbers and the clock come from the script.
 class RecordingDesktop : public Desktop

@@ -23,11 +23,6 @@ QStringList konfigTexts(const ConfigMode &m)
     return texts;
 }
 
-VbColor textColour(const QWidget *w)
-{
-    return fromQColor(w->palette().color(QPalette::WindowText));
-}
-
 } // namespace
 
 class TestConfigMode : public QObject
@@ -159,9 +154,9 @@ private Q_SLOTS:
         const ConfigMode &m = *w.eln;
         w.FontColor = 0x00800000; // dark blue
         w.applyFontColor();
-        QCOMPARE(textColour(m.NazevCfg), w.FontColor);
-        QCOMPARE(textColour(m.Pr), w.FontColor);
-        QCOMPARE(textColour(m.Konfig[4]), w.FontColor);
+        QCOMPARE(textColor(m.NazevCfg), w.FontColor);
+        QCOMPARE(textColor(m.Pr), w.FontColor);
+        QCOMPARE(textColor(m.Konfig[4]), w.FontColor);
         QCOMPARE(m.Konf[1]->textColor(), w.FontColor);
         QCOMPARE(m.Konf[2]->textColor(), VbColor(0x000000F0));
         // A box that held arrows and now holds a subshell label follows the text colour.

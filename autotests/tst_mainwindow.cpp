@@ -14,13 +14,6 @@ Q_DECLARE_METATYPE(ModeId)
 
 namespace {
 
-void writeIni(const QByteArray &content)
-{
-    QFile f(QStringLiteral("Zorvan.ini"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 QList<ModeId> activeModes(const Zorvan &w)
 {
     QList<ModeId> active;

@@ -14,19 +14,6 @@
 
 namespace {
 
-void writeIni(const QByteArray &content)
-{
-    QFile f(QStringLiteral("Zorvan.ini"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readIni()
-{
-    QFile f(QStringLiteral("Zorvan.ini"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList checkedNotations(const Zorvan &w)
 {
     QStringList checked;
@@ -34,16 +21,6 @@ QStringList checkedNotations(const Zorvan &w)
         if (a->isChecked())
             checked << a->text();
     return checked;
-}
-
-VbColor textColor(const QWidget *w)
-{
-    return fromQColor(w->palette().color(QPalette::WindowText));
-}
-
-VbColor background(const QWidget *w)
-{
-    return fromQColor(w->palette().color(QPalette::Window));
 }
 
 const QByteArray allDefaultsCzech = "Stav: Nazvy\r\nFont: Arial\r\nSize: 10\r\nBold: Nepravda\r\n"

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -133,7 +134,9 @@ SettingsFile::ReadResult SettingsFile::read(const QString &path, const QLocale &
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray content = file.read(MaxReadBytes + 1);
+    // Room for what the file holds (one byte more shows a file past the limit), not for the
+    // limit: a megabyte for every start would be most of the program's memory.
+    QByteArray content = file.read(std::min<qint64>(info.size(), MaxReadBytes) + 1);
     if (content.size() > MaxReadBytes) {
         // A damaged giant: use its first part, without the line cut off at the limit.
         content.truncate(MaxReadBytes);

@@ -1,8 +1,10 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
+#include "platform/look.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,28 @@ private Q_SLOTS:
         QCOMPARE(w.BgrS, VbColor(0x0080FFFF));
         QCOMPARE(w.Bgr, VbColor(0x00FFC0C0));
         QCOMPARE(w.ProtonC, qint16(0));
+    }
+
+    // Arial and Tahoma are drawn with an installed look-alike that is named directly: a family
+    // Qt does not have makes it ask the system font configuration again for every new font.
+    void designFacesAreInstalledFaces()
+    {
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains(QStringLiteral("Liberation Sans")))
+            QSKIP("Liberation Sans is not installed");
+        Zorvan w;
+        const QList<QWidget *> controls {
+            w.Z[26], w.Perioda[1], w.Skupina[1], w.Popis1, w.Text[1], w.Frame, w.menuBar()};
+        for (QWidget *c : controls)
+            QVERIFY2(installed.contains(c->font().family()),
+                qPrintable(c->objectName() + QLatin1String(": ") + c->font().family()));
+        // A face that is installed, or that has no known look-alike, is asked for as it is.
+        QCOMPARE(Look::face(QStringLiteral("Liberation Sans")), QStringLiteral("Liberation Sans"));
+        QCOMPARE(Look::face(QStringLiteral("No Such Face")), QStringLiteral("No Such Face"));
+        // The settings file still names the face the cells were given.
+        QCOMPARE(w.Font, QStringLiteral("Arial"));
+        w.close();
+        QVERIFY(readIni().contains("\r\nFont: Arial\r\n"));
     }
 
     void tableGeometryInPixels()

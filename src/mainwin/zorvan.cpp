@@ -38,6 +38,8 @@ namespace {
 using Look::setBackground;
 using Look::setTextColor;
 
+constexpr VbColor DefaultBgr = 0x00FFC0C0; // the window's background until the settings say
+
 QLabel *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
     const QString &tooltip = {})
 {
@@ -58,11 +60,6 @@ Zorvan::Zorvan(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    // The faces the table was drawn with; Debian has metric look-alikes of Arial but not of
-    // Tahoma, whose nearest narrow face is again Liberation Sans.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
 
@@ -70,6 +67,9 @@ Zorvan::Zorvan(QWidget *parent)
     m_surface->setObjectName(QStringLiteral("surface"));
     m_surface->installEventFilter(this);
     setCentralWidget(m_surface);
+    // Coloured before its children exist: they inherit the background instead of being told
+    // one by one when start-up sets it (unchanged, that costs nothing).
+    setBackground(m_surface, DefaultBgr);
 
     buildTable();
     buildSharedControls();
@@ -309,7 +309,7 @@ void Zorvan::load()
     BgrS = 0x0080FFFF;
     BgrA = 0x008080FF;
     BgrT = 0x00C0C0FF;
-    Bgr = 0x00FFC0C0;
+    Bgr = DefaultBgr;
     FontColor = 0;
     FontColorZn = 0;
     mnuLog->setChecked(false);
@@ -402,7 +402,8 @@ void Zorvan::writeSettingsFile()
     SettingsFile::Values v;
     v.Stav = strStav;
     const QFont cell = Z[1]->font(); // the cells' font as they report it
-    v.Font = cell.family();
+    // The name the cells were given: "Arial" stays "Arial" where Liberation Sans draws it.
+    v.Font = cell.family() == Look::face(Font) ? Font : cell.family();
     v.Size = cell.pointSizeF();
     v.Bold = cell.bold();
     v.Italic = cell.italic();
@@ -439,7 +440,7 @@ void Zorvan::mnuSK_Click()
 
 QFont Zorvan::cellFont() const
 {
-    QFont f(Font);
+    QFont f(Look::face(Font));
     f.setPointSizeF(Size > 0 ? Size : 10);
     f.setBold(Bold);
     f.setItalic(Italic);

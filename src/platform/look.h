@@ -9,9 +9,13 @@
 // The few ways the panels set fonts and colours, so that every control takes them alike.
 namespace Look {
 
+// The installed face to draw a family with: itself, or for the design's Arial and Tahoma their
+// installed look-alike. Needs the application object.
+QString face(const QString &family);
+
 inline QFont font(const QString &family, double points, bool bold = false)
 {
-    QFont f(family);
+    QFont f(face(family));
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compares start-up (exec to window exposed) and peak memory of Zorvan with an empty Qt window,
-# side by side under one Xvfb. Usage: bench/startup.sh [runs] (after scripts/build).
+# Compares start-up (exec to the first frame on screen) and peak memory of Zorvan with an empty
+# Qt window and with one showing a line of text, side by side under one Xvfb, then shows where
+# the time goes. Usage: bench/startup.sh [runs] (after scripts/build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -18,19 +19,21 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$work" # no settings file: the default start
 
-measure() { # prints "milliseconds peak-kB" of one start
+measure() { # prints "microseconds peak-kB" of one start; appends its steps to $1.steps
     local start end mem
     start=$(date +%s%N)
-    end=$(/usr/bin/time -f '%M' -o mem.txt "$OLDPWD/$bin/$1")
+    end=$(/usr/bin/time -f '%M' -o mem.txt "$OLDPWD/$bin/bench_startup_$1" 2>steps.txt)
     mem=$(tail -n 1 mem.txt)
+    awk -v s="$start" '$1 == "step" {printf "%s %.1f %s\n", $2, ($3 - s) / 1e6, $4}' steps.txt \
+        >>"$1.steps"
     echo "$(( (end - start) / 1000 )) $mem"
 }
 
 names="empty text zorvan"
-for name in $names; do measure "bench_startup_$name" >/dev/null; done # warm the caches
-for name in $names; do : >"$name.txt"; done
+for name in $names; do measure "$name" >/dev/null; done # warm the caches
+for name in $names; do : >"$name.txt"; : >"$name.steps"; done
 for _ in $(seq "$runs"); do
-    for name in $names; do measure "bench_startup_$name" >>"$name.txt"; done
+    for name in $names; do measure "$name" >>"$name.txt"; done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -44,3 +47,14 @@ awk -v e="$e_ms" -v t="$t_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_kb" -v zm="$z
     printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", t/1000, tm/1024, t/e, tm/em
     printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", z/1000, zm/1024, z/e, zm/em
 }'
+
+echo "steps, median ms after exec (minor page faults so far):"
+for name in $names; do
+    printf '  %-8s' "$name"
+    for step in main application built shown exposed frame; do
+        ms=$(awk -v k="$step" '$1 == k {print $2}' "$name.steps" | median)
+        faults=$(awk -v k="$step" '$1 == k {print $3}' "$name.steps" | median)
+        [ -n "$ms" ] && printf ' %s %.1f (%.0f)' "$step" "$ms" "$faults"
+    done
+    echo
+done

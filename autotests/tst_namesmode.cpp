@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResource>
+#include <cstring>
 
 namespace {
 
@@ -104,6 +106,27 @@ private Q_SLOTS:
         const QImage sk = z.names->Slovak->pixmap().toImage();
         const QColor fly = sk.pixelColor(sk.width() - 3, sk.height() / 2);
         QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
+    }
+
+    // The build draws each flag at the size of its place, at 1x and 2x (src/CMakeLists.txt
+    // lists the sizes); a place that moved would get a blurred, scaled picture.
+    void flagsAreDrawnAtTheSizeOfTheirPlaces()
+    {
+        Zorvan z;
+        const auto drawnSize = [](const QString &file) {
+            const QResource r(file);
+            quint32 header[2] = {};
+            if (r.isValid() && r.size() >= qint64(sizeof header))
+                std::memcpy(header, r.data(), sizeof header);
+            return QSize(int(header[0]), int(header[1]));
+        };
+        const QList<std::pair<QLabel *, QString>> flags {{z.names->Czech, "flag_cz"},
+            {z.names->Slovak, "flag_sk"}, {z.names->Latin, "latin"}, {z.names->English, "flag_uk"},
+            {z.names->German, "flag_de"}};
+        for (const auto &[label, name] : flags) {
+            QCOMPARE(drawnSize(":/artwork/" + name + ".argb"), label->size());
+            QCOMPARE(drawnSize(":/artwork/" + name + "@2x.argb"), label->size() * 2);
+        }
     }
 
     void ironUnderACzechLocale()

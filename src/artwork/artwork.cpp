@@ -1,25 +1,57 @@
 #include "artwork.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QResource>
+#include <cstring>
 
 namespace Artwork {
 
-QPixmap render(const QString &resource, QSize size, qreal devicePixelRatio)
+namespace {
+
+// A drawing as the build wrote it: width and height as 32-bit numbers, then the premultiplied
+// ARGB pixels row by row.
+QImage drawing(const QString &name, bool doubleSize)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    const QResource r(QStringLiteral(":/artwork/%1%2.argb")
+                          .arg(name, doubleSize ? QStringLiteral("@2x") : QString()));
+    quint32 header[2] = {}; // width, height
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression
+        || r.size() < qint64(sizeof header))
+        return {};
+    std::memcpy(header, r.data(), sizeof header);
+    const quint32 width = header[0];
+    const quint32 height = header[1];
+    if (width == 0 || height == 0 || width > 4096 || height > 4096
+        || r.size() != qint64(sizeof header) + qint64(width) * height * 4)
+        return {};
+    QImage image {int(width), int(height), QImage::Format_ARGB32_Premultiplied};
+    const uchar *pixels = r.data() + sizeof header;
+    const qsizetype row = qsizetype(width) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels + y * row, row);
+    return image;
+}
+
+} // namespace
+
+QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
+{
+    const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage image = drawing(name, devicePixelRatio > 1.0);
+    if (image.isNull()) {
+        image = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    } else if (image.size() != device) {
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QCursor cellCursor()
 {
-    static const QCursor cursor(render(QStringLiteral(":/artwork/cursor.svg"), QSize(32, 32),
+    static const QCursor cursor(picture(QStringLiteral("cursor"), QSize(32, 32),
                                     qGuiApp ? qGuiApp->devicePixelRatio() : 1.0),
         2, 2);
     return cursor;
@@ -27,7 +59,9 @@ QCursor cellCursor()
 
 QIcon windowIcon()
 {
-    return QIcon(render(QStringLiteral(":/artwork/zorvan.svg"), QSize(32, 32)));
+    QIcon icon(picture(QStringLiteral("zorvan"), QSize(32, 32)));
+    icon.addPixmap(picture(QStringLiteral("zorvan"), QSize(32, 32), 2.0));
+    return icon;
 }
 
 } // namespace Artwork

@@ -56,12 +56,12 @@ NamesMode::NamesMode(Zorvan &window)
 
 void NamesMode::buildPanel()
 {
-    const auto picture = [this](const char *name, const QString &resource, int left, int top,
+    const auto picture = [this](const char *name, const QString &artwork, int left, int top,
                              int width, int height, const QString &tooltip) {
         auto *l = new QLabel(w.surface());
         l->setObjectName(QString::fromLatin1(name));
         const QRect r = Twips::toRect(left, top, width, height);
-        l->setPixmap(Artwork::render(resource, r.size(), w.devicePixelRatioF()));
+        l->setPixmap(Artwork::picture(artwork, r.size(), w.devicePixelRatioF()));
         l->setGeometry(QRect(r.topLeft(), r.size())); // sized to its image
         l->setToolTip(tooltip);
         l->setCursor(Qt::ArrowCursor);
@@ -69,15 +69,15 @@ void NamesMode::buildPanel()
         l->hide();
         return l;
     };
-    Czech = picture("Czech", QStringLiteral(":/artwork/flag_cz.svg"), 2000, 370, 204, 132,
-        QStringLiteral(" Český název "));
-    Slovak = picture("Slovak", QStringLiteral(":/artwork/flag_sk.svg"), 2000, 370, 204, 132,
+    Czech = picture(
+        "Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132, QStringLiteral(" Český název "));
+    Slovak = picture("Slovak", QStringLiteral("flag_sk"), 2000, 370, 204, 132,
         QStringLiteral(" Slovenský název "));
-    Latin = picture("Latin", QStringLiteral(":/artwork/latin.svg"), 2000, 625, 204, 132,
-        QStringLiteral(" Latinský název "));
-    English = picture("English", QStringLiteral(":/artwork/flag_uk.svg"), 2000, 870, 204, 132,
+    Latin = picture(
+        "Latin", QStringLiteral("latin"), 2000, 625, 204, 132, QStringLiteral(" Latinský název "));
+    English = picture("English", QStringLiteral("flag_uk"), 2000, 870, 204, 132,
         QStringLiteral(" Anglický název "));
-    German = picture("German", QStringLiteral(":/artwork/flag_de.svg"), 2000, 1110, 204, 144,
+    German = picture("German", QStringLiteral("flag_de"), 2000, 1110, 204, 144,
         QStringLiteral(" Německý název "));
 
     static const struct

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,6 +73,10 @@ private Q_SLOTS:
         for (QWidget *c : controls)
             QVERIFY2(installed.contains(c->font().family()),
                 qPrintable(c->objectName() + QLatin1String(": ") + c->font().family()));
+        // The window's default type is MS Sans Serif 8 pt, drawn with the same look-alike: no
+        // control lays out its text in the desktop's type first.
+        QCOMPARE(QApplication::font().family(), Look::face(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(w.Text[8]->font().pointSizeF(), 8.0);
         // A face that is installed, or that has no known look-alike, is asked for as it is.
         QCOMPARE(Look::face(QStringLiteral("Liberation Sans")), QStringLiteral("Liberation Sans"));
         QCOMPARE(Look::face(QStringLiteral("No Such Face")), QStringLiteral("No Such Face"));
@@ -233,7 +238,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const double normal = w.Text[8]->font().pointSizeF();
-        w.Text[8]->setText(QStringLiteral("3 365,651940")); // a large mass, thousands grouped
+        w.Text[8]->setText(QStringLiteral("2 684 731,260000")); // the largest masses, grouped
         QVERIFY(w.Text[8]->font().pointSizeF() < normal);
         QVERIFY(QFontMetrics(w.Text[8]->font()).horizontalAdvance(w.Text[8]->text())
             <= w.Text[8]->width() - 6);

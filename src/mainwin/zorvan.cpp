@@ -62,6 +62,13 @@ Zorvan::Zorvan(QWidget *parent)
 {
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
+    // The window's default type, which Text(8), tooltips and messages use: MS Sans Serif 8 pt as
+    // the program was drawn with. Set before any control exists, so that none lays out its text
+    // in the desktop's type first (a text box does so as it is made). The window itself was
+    // made before and is told directly: before the event loop runs, Qt tells no widget.
+    const QFont defaultType = Look::font(QStringLiteral("MS Sans Serif"), 8);
+    QApplication::setFont(defaultType);
+    setFont(defaultType);
 
     m_surface = new QWidget(this);
     m_surface->setObjectName(QStringLiteral("surface"));

@@ -6,9 +6,10 @@ namespace Look {
 
 QString face(const QString &family)
 {
-    // The table was drawn with Arial and Tahoma. Where they are not installed, Qt would ask the
-    // system font configuration for a stand-in on every new font, which costs more than drawing
-    // the whole table; the metric look-alikes Debian ships are named here instead.
+    // The table was drawn with Arial and Tahoma, the rest with MS Sans Serif. Where they are not
+    // installed, Qt would ask the system font configuration for a stand-in on every new font, which
+    // costs more than drawing the whole table; the metric look-alikes Debian ships are named here
+    // instead.
     struct StandIn
     {
         QLatin1String design;
@@ -18,8 +19,11 @@ QString face(const QString &family)
         {QLatin1String("Arial"),
             {QLatin1String("Liberation Sans"), QLatin1String("Arimo"),
                 QLatin1String("DejaVu Sans")}},
-        // No look-alike of Tahoma exists; its nearest narrow face is again Liberation Sans.
+        // No look-alike of Tahoma or of MS Sans Serif exists; their nearest narrow face is again
+        // Liberation Sans.
         {QLatin1String("Tahoma"), {QLatin1String("Liberation Sans"), QLatin1String("DejaVu Sans")}},
+        {QLatin1String("MS Sans Serif"),
+            {QLatin1String("Liberation Sans"), QLatin1String("DejaVu Sans")}},
     };
     const StandIn *standIn = nullptr;
     for (const StandIn &s : standIns) {

@@ -7,27 +7,23 @@ namespace Look {
 QString face(const QString &family)
 {
     // The table was drawn with Arial and Tahoma, the rest with MS Sans Serif. Where they are not
-    // installed, Qt would ask the system font configuration for a stand-in on every new font, which
-    // costs more than drawing the whole table; the metric look-alikes Debian ships are named here
-    // instead.
+    // installed, Qt asks the system font configuration for a stand-in again for every new font,
+    // a sizeable part of the start-up; their installed look-alikes are named here instead.
+    // Liberation Sans has Arial's metrics; Tahoma and MS Sans Serif have no look-alike, and their
+    // nearest narrow face is again Liberation Sans.
     struct StandIn
     {
-        QLatin1String design;
-        std::initializer_list<QLatin1String> faces;
+        const char *design;
+        const char *faces[3]; // in order of preference; unused places are null
     };
-    static const StandIn standIns[] = {
-        {QLatin1String("Arial"),
-            {QLatin1String("Liberation Sans"), QLatin1String("Arimo"),
-                QLatin1String("DejaVu Sans")}},
-        // No look-alike of Tahoma or of MS Sans Serif exists; their nearest narrow face is again
-        // Liberation Sans.
-        {QLatin1String("Tahoma"), {QLatin1String("Liberation Sans"), QLatin1String("DejaVu Sans")}},
-        {QLatin1String("MS Sans Serif"),
-            {QLatin1String("Liberation Sans"), QLatin1String("DejaVu Sans")}},
+    static constexpr StandIn standIns[] = {
+        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Tahoma", {"Liberation Sans", "DejaVu Sans"}},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
     };
     const StandIn *standIn = nullptr;
     for (const StandIn &s : standIns) {
-        if (family.compare(s.design, Qt::CaseInsensitive) == 0)
+        if (family.compare(QLatin1String(s.design), Qt::CaseInsensitive) == 0)
             standIn = &s;
     }
     if (!standIn)
@@ -38,9 +34,9 @@ QString face(const QString &family)
         = [](const QString &name) { return installed.contains(name, Qt::CaseInsensitive); };
     if (has(family))
         return family;
-    for (QLatin1String f : standIn->faces) {
-        if (has(f))
-            return f;
+    for (const char *f : standIn->faces) {
+        if (f && has(QLatin1String(f)))
+            return QLatin1String(f);
     }
     return family;
 }

@@ -9,8 +9,8 @@
 // The few ways the panels set fonts and colours, so that every control takes them alike.
 namespace Look {
 
-// The installed face to draw a family with: itself, or for the design's Arial and Tahoma their
-// installed look-alike. Needs the application object.
+// The installed face to draw a family with: itself, or for the design's Arial, Tahoma and
+// MS Sans Serif their installed look-alike. Needs the application object.
 QString face(const QString &family);
 
 inline QFont font(const QString &family, double points, bool bold = false)

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 
 ElementCell::ElementCell(int index, QWidget *parent)
     : QWidget(parent)
@@ -16,6 +17,7 @@ void ElementCell::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_laidOut = false;
     update();
 }
 
@@ -35,16 +37,56 @@ void ElementCell::setTextColor(VbColor color)
     update();
 }
 
+void ElementCell::layOutText()
+{
+    // An element symbol is plain ASCII and needs no shaping: its glyphs are placed straight
+    // from the font with their kerned advances, just where a text layout puts them, at a
+    // fraction of its cost (which counts with 109 cells at start-up and on every repaint). Any
+    // other caption takes the full text layout.
+    m_laidOut = true;
+    m_glyphs = QGlyphRun();
+    for (QChar c : std::as_const(m_text)) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return;
+    }
+    const QRawFont raw = QRawFont::fromFont(font());
+    const QList<quint32> glyphs = raw.glyphIndexesForString(m_text);
+    if (glyphs.size() != m_text.size() || glyphs.contains(0))
+        return; // a character this face lacks: the full layout finds a fallback face
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (const QPointF &advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    m_glyphs.setRawFont(raw);
+    m_glyphs.setGlyphIndexes(glyphs);
+    m_glyphs.setPositions(positions);
+    m_glyphsWidth = x;
+}
+
 void ElementCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(m_background));
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A thin black border around the field: two plain fills, far cheaper than stroking a frame.
+    const QRect text = rect().adjusted(1, 1, -1, -1);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(text, toQColor(m_background));
     p.setPen(toQColor(m_textColor));
-    p.setFont(font());
-    // Centred across, at the top as a label's caption stands.
-    p.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop, m_text);
+    // The caption centred across, at the top as a label's caption stands.
+    if (!m_laidOut)
+        layOutText();
+    if (!m_glyphs.isEmpty()) {
+        const QRawFont &raw = m_glyphs.rawFont();
+        if (m_glyphsWidth > text.width() || raw.ascent() + raw.descent() > text.height())
+            p.setClipRect(text); // a caption too large for the cell stays inside the border
+        const QPointF origin(
+            text.left() + (text.width() - m_glyphsWidth) / 2, text.top() + raw.ascent());
+        p.drawGlyphRun(origin, m_glyphs);
+    } else {
+        p.setFont(font());
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, m_text);
+    }
 }
 
 void ElementCell::mousePressEvent(QMouseEvent *e)
@@ -67,7 +109,9 @@ void ElementCell::mouseMoveEvent(QMouseEvent *e)
 
 void ElementCell::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
+        m_laidOut = false;
         update();
+    }
     QWidget::changeEvent(e);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/vbcolor.h"
 
+#include <QGlyphRun>
 #include <QWidget>
 
 // One cell of the table: the element's symbol on a coloured field with a thin black border.
@@ -36,8 +37,15 @@ protected:
     void changeEvent(QEvent *) override;
 
 private:
+    void layOutText();
+
     const int m_index;
     QString m_text;
+    // The caption as glyphs, laid out once per text and font; empty where the text needs the
+    // full text layout (see layOutText()).
+    QGlyphRun m_glyphs;
+    qreal m_glyphsWidth = 0;
+    bool m_laidOut = false;
     VbColor m_background = 0xFFFFFF;
     VbColor m_textColor = 0;
     bool m_pressed = false;

@@ -1,0 +1,106 @@
+#include "mainwin/elementcell.h"
+#include "platform/look.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+constexpr QSize cellSize(31, 31);
+
+QImage drawn(ElementCell &cell, qreal devicePixelRatio)
+{
+    QImage image(cellSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    cell.render(&image);
+    return image;
+}
+
+// The same cell as a text layout draws it: what the cells' own glyph placing must match.
+QImage laidOut(const QString &text, const QFont &font, QColor background, QColor ink)
+{
+    QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRect inside = QRect(QPoint(0, 0), cellSize).adjusted(1, 1, -1, -1);
+    p.fillRect(inside, background);
+    p.setPen(ink);
+    p.setFont(font);
+    p.drawText(inside, Qt::AlignHCenter | Qt::AlignTop, text);
+    return image;
+}
+
+} // namespace
+
+class TestElementCell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Symbols are placed glyph by glyph from the font; they must stand exactly where a text
+    // layout puts them, kerned, centred across, at the top, and clipped to the field.
+    void captionMatchesTheTextLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        const QFont cells = Look::font(QStringLiteral("Arial"), 10);
+        for (const char *symbol : {"Fe", "W", "Ta", "Te", "Ti", "Mw", "Yb"})
+            QTest::newRow(symbol) << QString::fromLatin1(symbol) << cells;
+        // Text the glyph placing leaves to the layout: letters beyond ASCII.
+        QTest::newRow("beyond ASCII") << QStringLiteral("Žš") << cells;
+        // A caption wider than the field, as a large bold face may make it.
+        QTest::newRow("too wide") << QStringLiteral("WWW")
+                                  << Look::font(QStringLiteral("Arial"), 12.75, true);
+    }
+    void captionMatchesTheTextLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        ElementCell cell(26, nullptr);
+        cell.resize(cellSize);
+        cell.setFont(font);
+        cell.setBackground(0x0080FFFF);
+        cell.setTextColor(0x000000FF);
+        cell.setText(text);
+        QCOMPARE(drawn(cell, 1.0), laidOut(text, font, QColor(0xFF, 0xFF, 0x80), Qt::red));
+    }
+
+    // On a HiDPI screen the border stays black all round and the field keeps its colour.
+    void borderOnAHighDensityScreen()
+    {
+        ElementCell cell(26, nullptr);
+        cell.resize(cellSize);
+        cell.setFont(Look::font(QStringLiteral("Arial"), 12.75, true));
+        cell.setBackground(0x0080FFFF);
+        cell.setTextColor(0x000000FF);
+        cell.setText(QStringLiteral("WWW"));
+        const QImage image = drawn(cell, 2.0);
+        for (int i = 0; i < image.width(); ++i) {
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, image.height() - 1), QPoint(0, i),
+                     QPoint(image.width() - 1, i)})
+                QCOMPARE(image.pixelColor(p), QColor(Qt::black));
+        }
+        QCOMPARE(image.pixelColor(3, image.height() - 3), QColor(0xFF, 0xFF, 0x80));
+    }
+
+    // A new text or font is laid out anew, not drawn from the old glyphs.
+    void newTextAndFontAreLaidOutAnew()
+    {
+        const QFont small = Look::font(QStringLiteral("Arial"), 10);
+        const QFont large = Look::font(QStringLiteral("Arial"), 12);
+        ElementCell cell(1, nullptr);
+        cell.resize(cellSize);
+        cell.setFont(small);
+        cell.setText(QStringLiteral("H"));
+        drawn(cell, 1.0);
+        cell.setText(QStringLiteral("He"));
+        QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), small, Qt::white, Qt::black));
+        cell.setFont(large);
+        QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), large, Qt::white, Qt::black));
+    }
+};
+
+QTEST_MAIN(TestElementCell)
+#include "tst_elementcell.moc"

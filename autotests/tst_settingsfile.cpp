@@ -350,6 +350,33 @@ private Q_SLOTS:
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
     }
 
+    // A file that ends exactly at the reading limit is read whole; where the limit falls before
+    // the end of its last line, that line is not read at all.
+    void lastLineAtTheReadingLimit_data()
+    {
+        QTest::addColumn<qsizetype>("extra");
+        QTest::addColumn<QString>("stav");
+        QTest::newRow("exactly at the limit") << qsizetype(0) << QStringLiteral("Eln");
+        QTest::newRow("line end past it") << qsizetype(2) << QStringLiteral("Mr");
+    }
+    void lastLineAtTheReadingLimit()
+    {
+        QFETCH(qsizetype, extra);
+        QFETCH(QString, stav);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zorvan.ini"));
+        const QByteArray head = "Stav: Mr\r\n";
+        const QByteArray tail = "\r\nStav: Eln\r\n";
+        QByteArray content = head;
+        content += QByteArray(SettingsFile::MaxReadBytes + extra - head.size() - tail.size(), 'x');
+        content += tail;
+        QCOMPARE(content.size(), SettingsFile::MaxReadBytes + extra);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+        QCOMPARE(SettingsFile::read(path, czech).values.Stav, stav);
+    }
+
     // A short randomized run; the libFuzzer target runs the same checks for as long as wanted.
     void randomFilesSettle()
     {

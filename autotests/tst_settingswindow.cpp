@@ -136,6 +136,25 @@ private Q_SLOTS:
         QVERIFY(readIni().contains("\r\nSkupiny: \r\nLang: cz\r\n"));
     }
 
+    // The cells draw Arial, Tahoma and MS Sans Serif with an installed look-alike, but the file
+    // keeps the name it gave, in its own spelling; other names pass through as they are.
+    void fontNameIsWrittenBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const char *name : {"Arial", "arial", "Tahoma", "Liberation Sans", "No Such Face"})
+            QTest::newRow(name) << QByteArray(name);
+    }
+    void fontNameIsWrittenBackAsRead()
+    {
+        QFETCH(QByteArray, name);
+        writeIni("Font: " + name + "\r\n");
+        {
+            Zorvan w;
+            w.close();
+        }
+        QVERIFY2(readIni().contains("\r\nFont: " + name + "\r\n"), readIni().constData());
+    }
+
     void closingWithAllDefaults_data()
     {
         QTest::addColumn<QLocale>("locale");

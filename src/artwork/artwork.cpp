@@ -40,6 +40,7 @@ QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
     const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
     QImage image = drawing(name, devicePixelRatio > 1.0);
     if (image.isNull()) {
+        qWarning("Zorvan: the picture %s is missing from the build", qPrintable(name));
         image = QImage(device, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     } else if (image.size() != device) {

@@ -1,7 +1,8 @@
 // Build tool: draws one SVG picture at the given pixel size into the program's own picture
 // format, so that at run time the program neither starts the SVG engine nor decodes an image:
 // two 32-bit numbers (width, height), then the premultiplied ARGB pixels row by row, all in the
-// machine's byte order.
+// machine's byte order. The pictures are shapes only: the tool runs without an application object
+// and so without fonts.
 //   zorvan_rasterize <picture.svg> <picture.argb> <width> <height>
 #include <QFile>
 #include <QImage>

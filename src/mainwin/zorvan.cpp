@@ -38,8 +38,6 @@ namespace {
 using Look::setBackground;
 using Look::setTextColor;
 
-constexpr VbColor DefaultBgr = 0x00FFC0C0; // the window's background until the settings say
-
 QLabel *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
     const QString &tooltip = {})
 {
@@ -76,7 +74,7 @@ Zorvan::Zorvan(QWidget *parent)
     setCentralWidget(m_surface);
     // Coloured before its children exist: they inherit the background instead of being told
     // one by one when start-up sets it (unchanged, that costs nothing).
-    setBackground(m_surface, DefaultBgr);
+    setBackground(m_surface, SettingsFile::Values().Bgr);
 
     buildTable();
     buildSharedControls();
@@ -316,7 +314,7 @@ void Zorvan::load()
     BgrS = 0x0080FFFF;
     BgrA = 0x008080FF;
     BgrT = 0x00C0C0FF;
-    Bgr = DefaultBgr;
+    Bgr = 0x00FFC0C0;
     FontColor = 0;
     FontColorZn = 0;
     mnuLog->setChecked(false);

@@ -134,9 +134,9 @@ SettingsFile::ReadResult SettingsFile::read(const QString &path, const QLocale &
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    // Room for what the file holds (one byte more shows a file past the limit), not for the
-    // limit: a megabyte for every start would be most of the program's memory.
-    QByteArray content = file.read(std::min<qint64>(info.size(), MaxReadBytes) + 1);
+    // Room for what the open file holds, up to the limit, and one byte more that shows a file
+    // past it; not a megabyte reserved on every start.
+    QByteArray content = file.read(std::min<qint64>(file.size(), MaxReadBytes) + 1);
     if (content.size() > MaxReadBytes) {
         // A damaged giant: use its first part, without the line cut off at the limit.
         content.truncate(MaxReadBytes);

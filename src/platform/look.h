@@ -24,9 +24,12 @@ inline QFont font(const QString &family, double points, bool bold = false)
 // Text of labels (WindowText) and of text boxes (Text).
 inline void setTextColor(QWidget *w, VbColor c)
 {
-    QPalette p = w->palette();
+    const QPalette now = w->palette();
+    QPalette p = now;
     p.setColor(QPalette::WindowText, toQColor(c));
     p.setColor(QPalette::Text, toQColor(c));
+    if (w->testAttribute(Qt::WA_SetPalette) && p == now && p.resolveMask() == now.resolveMask())
+        return; // its own colour already: Qt would find that out only after costly resolving
     w->setPalette(p);
 }
 

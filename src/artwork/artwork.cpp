@@ -26,10 +26,7 @@ QImage drawing(const QString &name, bool doubleSize)
         || r.size() != qint64(sizeof header) + qint64(width) * height * 4)
         return {};
     QImage image {int(width), int(height), QImage::Format_ARGB32_Premultiplied};
-    const uchar *pixels = r.data() + sizeof header;
-    const qsizetype row = qsizetype(width) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), pixels + y * row, row);
+    std::memcpy(image.bits(), r.data() + sizeof header, image.sizeInBytes()); // rows unpadded
     return image;
 }
 

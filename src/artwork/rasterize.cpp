@@ -34,12 +34,10 @@ int main(int argc, char *argv[])
     }
     QFile out(QString::fromLocal8Bit(argv[2]));
     const quint32 size[2] = {quint32(width), quint32(height)};
-    bool written = out.open(QIODevice::WriteOnly)
-        && out.write(reinterpret_cast<const char *>(size), sizeof size) == qint64(sizeof size);
-    for (int y = 0; written && y < height; ++y) {
-        const qint64 row = qint64(width) * 4;
-        written = out.write(reinterpret_cast<const char *>(image.constScanLine(y)), row) == row;
-    }
+    const bool written = out.open(QIODevice::WriteOnly)
+        && out.write(reinterpret_cast<const char *>(size), sizeof size) == qint64(sizeof size)
+        && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
+            == image.sizeInBytes(); // 32-bit rows are never padded
     if (!written || !out.flush()) {
         std::fprintf(stderr, "zorvan_rasterize: cannot write %s\n", argv[2]);
         return 1;

@@ -220,11 +220,22 @@ private Q_SLOTS:
         QVERIFY(!w->CT_Timer->isEnabled()); // nothing blinks, so nothing wakes the window
     }
 
-    void aBlinkLeftByItsModeStopsTheTimer()
+    // A blink that can no longer show stops at its next tick instead of waking the window.
+    void aBlinkThatShowsNothingStopsTheTimer_data()
     {
+        QTest::addColumn<bool>("leaveMode");
+        QTest::newRow("its mode left from the keyboard") << true;
+        QTest::newRow("a cell selected, nPrubeh back to 0") << false;
+    }
+    void aBlinkThatShowsNothingStopsTheTimer()
+    {
+        QFETCH(bool, leaveMode);
         QTest::mouseMove(w->Popis1);
         QTRY_VERIFY(w->CT_Timer->isEnabled());
-        w->mnuMr->trigger(); // from the keyboard: the mouse never crossed the background
+        if (leaveMode)
+            w->mnuMr->trigger(); // the mouse never crossed the background
+        else
+            w->ZClick(8); // as the arrow keys or the symbol search do
         w->CT_Timer->tick();
         QVERIFY(!w->CT_Timer->isEnabled());
     }

@@ -84,10 +84,12 @@ void SharedTimer::tick()
     }
     bool shows = false;
 
-    // 2. The lit cell; in the oxidation mode the selected cell keeps its colour.
+    // 2. The lit cell; in the oxidation mode the selected cell keeps its colour. Once a click
+    // has taken nPrubeh to 0 the blink would act on the hidden cell and shows nothing.
     ElementCell *lit = w.Z[size_t(w.nPrubeh)];
-    if (w.isActive(ModeId::Nazvy) || w.isActive(ModeId::Eln)
-        || (w.isActive(ModeId::Ox) && lit->background() != w.BgrA)) {
+    if ((w.isActive(ModeId::Nazvy) || w.isActive(ModeId::Eln)
+            || (w.isActive(ModeId::Ox) && lit->background() != w.BgrA))
+        && w.nPrubeh != 0) {
         shows = true;
         blink([&] { lit->setBackground(w.BgrT); }, [&] { lit->setBackground(w.BgrS); });
     }

@@ -325,6 +325,23 @@ private Q_SLOTS:
         QCOMPARE(w->mr->keyBackground(4), w->BgrS);
         QCOMPARE(w->mr->Zn[4]->cursor().shape(), Qt::BitmapCursor);
     }
+
+    // The keys show exactly their colours: BgrS as the cells beside them, BgrT under the mouse
+    // as a lit cell, and "C" its light red.
+    void keysShowTheirColours()
+    {
+        w->mnuMr->trigger();
+        w->mr->keypadHoverClear(); // whatever key the mouse left lit
+        QCOMPARE(cellField(w->Z[1]), w->BgrS);
+        for (QPushButton *key : w->mr->Zn)
+            QCOMPARE(buttonFace(key), cellField(w->Z[1]));
+        QTest::mouseMove(w->mr->Zn[3]);
+        QTRY_COMPARE(w->mr->keyBackground(3), w->BgrT);
+        w->Z[8]->setBackground(w->BgrT); // a cell lit by hovering
+        QCOMPARE(buttonFace(w->mr->Zn[3]), cellField(w->Z[8]));
+        QCOMPARE(buttonFace(w->mr->Zn[3]), VbColor(0x00C0C0FF));
+        QCOMPARE(buttonFace(w->mr->MrCl), VbColor(0x00C0C0FF));
+    }
 };
 
 QTEST_MAIN(TestFormulaMode)

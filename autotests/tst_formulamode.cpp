@@ -136,6 +136,18 @@ private Q_SLOTS:
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
     }
 
+    // A double-click on a cell adds the element once; two clicks add it twice.
+    void doubleClickIsOneClick()
+    {
+        w->mnuMr->trigger();
+        const QPoint onHydrogen = w->Z[1]->mapTo(w.get(), w->Z[1]->rect().center());
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, onHydrogen);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("1,007940"));
+        click(*w, 1);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H2"));
+    }
+
     void keyboard()
     {
         w->mnuMr->trigger();

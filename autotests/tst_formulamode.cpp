@@ -136,6 +136,30 @@ private Q_SLOTS:
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
     }
 
+    // Mr is grouped where the user's locale groups digits: not under C, whose Qt locale of the
+    // system still carries a group separator.
+    void massIsGroupedAsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mass");
+        QLocale systemC = QLocale::c();
+        systemC.setNumberOptions(QLocale::DefaultNumberOptions);
+        QTest::newRow("C") << systemC << "2142.260190";
+        QTest::newRow("Czech") << czech << QStringLiteral("2\u00A0142,260190");
+    }
+    void massIsGroupedAsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mass);
+        QLocale::setDefault(locale);
+        w->mnuMr->trigger();
+        click(*w, 92);
+        keypad(*w, 9);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("U9"));
+        QCOMPARE(w->Text[8]->text(), mass);
+        QCOMPARE(QGuiApplication::clipboard()->text(), mass);
+    }
+
     // A double-click on a cell adds the element once; two clicks add it twice.
     void doubleClickIsOneClick()
     {

@@ -1,5 +1,7 @@
 #include "formula.h"
 
+#include "platform/numbertext.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -39,7 +41,7 @@ QString Formula::massText(qint64 units, const QLocale &locale)
     // Rounded to millionths in integers first: the seventh decimal is never a 5 alone here,
     // and a whole number of millionths below 10¹⁵ is exact as a double.
     const qint64 micro = (units + 5) / 10;
-    return locale.toString(double(micro) / 1e6, 'f', 6);
+    return NumberText::fixed(double(micro) / 1e6, 6, locale);
 }
 
 void Formula::clear()

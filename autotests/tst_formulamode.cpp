@@ -175,10 +175,12 @@ private Q_SLOTS:
     void keyboard()
     {
         w->mnuMr->trigger();
-        // A digit typed on an empty formula is not written, yet Mr is computed.
-        type(*w, Qt::Key_5);
+        // Digits typed on an empty formula are not written and never warn, yet Mr is computed.
+        for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
+            type(*w, digit);
         QCOMPARE(w->mr->Vzorec->text(), QString());
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0,000000"));
+        QVERIFY(desktop->messages.isEmpty());
 
         click(*w, 1);
         type(*w, Qt::Key_2);

@@ -108,6 +108,20 @@ private Q_SLOTS:
         QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
     }
 
+    // The value boxes show the text pointer; the clipboard box, its frame, the labels and the
+    // pictures the arrow.
+    void pointerShapes()
+    {
+        Zorvan &z = shownWindow();
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(z.Text[i]->cursor().shape(), Qt::IBeamCursor);
+        const QList<QWidget *> arrows {z.Text[8], z.Frame, z.names->Data[1], z.names->Data[2],
+            z.names->Data[3], z.names->Czech, z.names->Slovak, z.names->Latin, z.names->English,
+            z.names->German};
+        for (QWidget *c : arrows)
+            QVERIFY2(c->cursor().shape() == Qt::ArrowCursor, qPrintable(c->objectName()));
+    }
+
     // The build draws each flag at the size of its place, at 1x and 2x (src/CMakeLists.txt
     // lists the sizes); a place that moved would get a blurred, scaled picture.
     void flagsAreDrawnAtTheSizeOfTheirPlaces()

@@ -327,6 +327,38 @@ private Q_SLOTS:
         QCOMPARE(z.ProtonC, qint16(6));
     }
 
+    // After "Na", the keys that type a character outside 0…z clear the search; Tab and Delete
+    // type none and leave it. Each key comes with the text the desktop gives it.
+    void keysThatClearTheSearch_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("Tab") << Qt::Key_Tab << "\t" << false;
+        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << "\t" << false;
+        QTest::newRow("Delete") << Qt::Key_Delete << "\x7f" << false;
+        QTest::newRow("Space") << Qt::Key_Space << " " << true;
+        QTest::newRow("Backspace") << Qt::Key_Backspace << "\b" << true;
+        QTest::newRow("Enter") << Qt::Key_Return << "\r" << true;
+        QTest::newRow("Escape") << Qt::Key_Escape << "\x1b" << true;
+        QTest::newRow("é") << Qt::Key_Eacute << QStringLiteral("é") << true;
+    }
+    void keysThatClearTheSearch()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        QFETCH(bool, clears);
+        Zorvan &z = shownWindow();
+        type(z, QStringLiteral("Na"));
+        QTest::sendKeyEvent(QTest::Click, keyTarget(z), key, text, Qt::NoModifier);
+        QCOMPARE(z.strBuff, clears ? QString() : QStringLiteral("Na"));
+        QCOMPARE(z.Frame->isVisible(), !clears);
+        QCOMPARE(z.Text[8]->isVisible(), !clears);
+        if (!clears)
+            QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: Na"));
+        QCOMPARE(z.ProtonC, qint16(11));
+    }
+
     void missLeavesNoCellMarked()
     {
         Zorvan &z = shownWindow();

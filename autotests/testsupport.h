@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +56,24 @@ inline VbColor textColor(const QWidget *w)
 inline VbColor background(const QWidget *w)
 {
     return fromQColor(w->palette().color(QPalette::Window));
+}
+
+// What a control shows at `at` as it paints itself (grabbed, also offscreen).
+inline VbColor shownColor(QWidget *w, QPoint at)
+{
+    return fromQColor(w->grab().toImage().pixelColor(at));
+}
+
+// The face of a push button: inside its bevel, clear of its caption.
+inline VbColor buttonFace(QWidget *button)
+{
+    return shownColor(button, QPoint(2, 2));
+}
+
+// The field of an element cell: inside its border, below its symbol.
+inline VbColor cellField(QWidget *cell)
+{
+    return shownColor(cell, QPoint(2, cell->height() - 3));
 }
 
 // Records message boxes and links; random numbers and the clock come from the script.

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -99,6 +100,28 @@ private Q_SLOTS:
         QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), small, Qt::white, Qt::black));
         cell.setFont(large);
         QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), large, Qt::white, Qt::black));
+    }
+
+    // A double-click is one click, as the window system delivers it (press, release, then the
+    // second press as a double-click, release); two separate clicks stay two.
+    void doubleClickIsOneClick()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        ElementCell cell(1, &window);
+        cell.setGeometry(QRect(QPoint(30, 30), cellSize));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(&cell, &ElementCell::clicked);
+        const QPoint inCell = cell.geometry().center();
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, inCell);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().toInt(), 1);
+
+        clicked.clear();
+        QTest::mouseClick(&cell, Qt::LeftButton);
+        QTest::mouseClick(&cell, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 2);
     }
 };
 

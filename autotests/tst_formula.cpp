@@ -268,6 +268,12 @@ private Q_SLOTS:
         QTest::newRow("typed digit on an empty formula") << "k5"
                                                          << ""
                                                          << "0,000000" << done;
+        QTest::newRow("typed digits on an empty formula never grow too big") << "k1 k2 k3 k4 k5 k6"
+                                                                             << ""
+                                                                             << "0,000000" << done;
+        QTest::newRow("keypad after typed digits on an empty formula") << "k1 k2 k3 k4 k5 2 H"
+                                                                       << "2H"
+                                                                       << "2,015880" << done;
         QTest::newRow("typed digit extends the coefficient") << "2 k3 H"
                                                              << "23H"
                                                              << "23,182620" << done;

@@ -136,13 +136,51 @@ private Q_SLOTS:
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0"));
     }
 
+    // Mr is grouped where the user's locale groups digits: not under C, whose Qt locale of the
+    // system still carries a group separator.
+    void massIsGroupedAsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mass");
+        QLocale systemC = QLocale::c();
+        systemC.setNumberOptions(QLocale::DefaultNumberOptions);
+        QTest::newRow("C") << systemC << "2142.260190";
+        QTest::newRow("Czech") << czech << QStringLiteral("2\u00A0142,260190");
+    }
+    void massIsGroupedAsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mass);
+        QLocale::setDefault(locale);
+        w->mnuMr->trigger();
+        click(*w, 92);
+        keypad(*w, 9);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("U9"));
+        QCOMPARE(w->Text[8]->text(), mass);
+        QCOMPARE(QGuiApplication::clipboard()->text(), mass);
+    }
+
+    // A double-click on a cell adds the element once; two clicks add it twice.
+    void doubleClickIsOneClick()
+    {
+        w->mnuMr->trigger();
+        const QPoint onHydrogen = w->Z[1]->mapTo(w.get(), w->Z[1]->rect().center());
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, onHydrogen);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H"));
+        QCOMPARE(w->Text[8]->text(), QStringLiteral("1,007940"));
+        click(*w, 1);
+        QCOMPARE(w->mr->Vzorec->text(), QStringLiteral("H2"));
+    }
+
     void keyboard()
     {
         w->mnuMr->trigger();
-        // A digit typed on an empty formula is not written, yet Mr is computed.
-        type(*w, Qt::Key_5);
+        // Digits typed on an empty formula are not written and never warn, yet Mr is computed.
+        for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
+            type(*w, digit);
         QCOMPARE(w->mr->Vzorec->text(), QString());
         QCOMPARE(w->Text[8]->text(), QStringLiteral("0,000000"));
+        QVERIFY(desktop->messages.isEmpty());
 
         click(*w, 1);
         type(*w, Qt::Key_2);
@@ -324,6 +362,23 @@ private Q_SLOTS:
         w->mr->keypadHoverClear();
         QCOMPARE(w->mr->keyBackground(4), w->BgrS);
         QCOMPARE(w->mr->Zn[4]->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // The keys show exactly their colours: BgrS as the cells beside them, BgrT under the mouse
+    // as a lit cell, and "C" its light red.
+    void keysShowTheirColours()
+    {
+        w->mnuMr->trigger();
+        w->mr->keypadHoverClear(); // whatever key the mouse left lit
+        QCOMPARE(cellField(w->Z[1]), w->BgrS);
+        for (QPushButton *key : w->mr->Zn)
+            QCOMPARE(buttonFace(key), cellField(w->Z[1]));
+        QTest::mouseMove(w->mr->Zn[3]);
+        QTRY_COMPARE(w->mr->keyBackground(3), w->BgrT);
+        w->Z[8]->setBackground(w->BgrT); // a cell lit by hovering
+        QCOMPARE(buttonFace(w->mr->Zn[3]), cellField(w->Z[8]));
+        QCOMPARE(buttonFace(w->mr->Zn[3]), VbColor(0x00C0C0FF));
+        QCOMPARE(buttonFace(w->mr->MrCl), VbColor(0x00C0C0FF));
     }
 };
 

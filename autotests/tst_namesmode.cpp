@@ -108,6 +108,20 @@ private Q_SLOTS:
         QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
     }
 
+    // The value boxes show the text pointer; the clipboard box, its frame, the labels and the
+    // pictures the arrow.
+    void pointerShapes()
+    {
+        Zorvan &z = shownWindow();
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(z.Text[i]->cursor().shape(), Qt::IBeamCursor);
+        const QList<QWidget *> arrows {z.Text[8], z.Frame, z.names->Data[1], z.names->Data[2],
+            z.names->Data[3], z.names->Czech, z.names->Slovak, z.names->Latin, z.names->English,
+            z.names->German};
+        for (QWidget *c : arrows)
+            QVERIFY2(c->cursor().shape() == Qt::ArrowCursor, qPrintable(c->objectName()));
+    }
+
     // The build draws each flag at the size of its place, at 1x and 2x (src/CMakeLists.txt
     // lists the sizes); a place that moved would get a blurred, scaled picture.
     void flagsAreDrawnAtTheSizeOfTheirPlaces()
@@ -311,6 +325,38 @@ private Q_SLOTS:
         QCOMPARE(z.strBuff, QString());
         QVERIFY(!z.Frame->isVisible() && !z.Text[8]->isVisible());
         QCOMPARE(z.ProtonC, qint16(6));
+    }
+
+    // After "Na", the keys that type a character outside 0…z clear the search; Tab and Delete
+    // type none and leave it. Each key comes with the text the desktop gives it.
+    void keysThatClearTheSearch_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("Tab") << Qt::Key_Tab << "\t" << false;
+        QTest::newRow("Shift+Tab") << Qt::Key_Backtab << "\t" << false;
+        QTest::newRow("Delete") << Qt::Key_Delete << "\x7f" << false;
+        QTest::newRow("Space") << Qt::Key_Space << " " << true;
+        QTest::newRow("Backspace") << Qt::Key_Backspace << "\b" << true;
+        QTest::newRow("Enter") << Qt::Key_Return << "\r" << true;
+        QTest::newRow("Escape") << Qt::Key_Escape << "\x1b" << true;
+        QTest::newRow("é") << Qt::Key_Eacute << QStringLiteral("é") << true;
+    }
+    void keysThatClearTheSearch()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        QFETCH(bool, clears);
+        Zorvan &z = shownWindow();
+        type(z, QStringLiteral("Na"));
+        QTest::sendKeyEvent(QTest::Click, keyTarget(z), key, text, Qt::NoModifier);
+        QCOMPARE(z.strBuff, clears ? QString() : QStringLiteral("Na"));
+        QCOMPARE(z.Frame->isVisible(), !clears);
+        QCOMPARE(z.Text[8]->isVisible(), !clears);
+        if (!clears)
+            QCOMPARE(z.Text[8]->text(), QStringLiteral("Najít: Na"));
+        QCOMPARE(z.ProtonC, qint16(11));
     }
 
     void missLeavesNoCellMarked()

@@ -42,6 +42,26 @@ private Q_SLOTS:
         QTEST(text, "text");
     }
 
+    // Fixed decimals are grouped where the locale groups digits, and only there.
+    void fixedGroupsAsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QLocale systemC = QLocale::c(); // as Qt gives the C locale when it is the system's
+        systemC.setNumberOptions(QLocale::DefaultNumberOptions);
+        QTest::newRow("C") << QLocale::c() << "2142.260190";
+        QTest::newRow("C as the system's locale") << systemC << "2142.260190";
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                               << QStringLiteral("2\u00A0142,260190");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "2,142.260190";
+    }
+    void fixedGroupsAsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QTEST(NumberText::fixed(2142.26019, 6, locale), "text");
+    }
+
     // Every value of the table reads back as itself and carries no padding digits.
     void everyCatalogueValueRoundTrips()
     {

@@ -90,6 +90,9 @@ private Q_SLOTS:
         QCOMPARE(paintedCells(w), painted);
         for (int n : painted)
             QCOMPARE(w.Z[n]->background(), OxidationTable::buttonColor(k));
+        // The button shows exactly the colour of the cells it paints.
+        QCOMPARE(cellField(w.Z[painted.first()]), OxidationTable::buttonColor(k));
+        QCOMPARE(buttonFace(w.ox->Ox[k]), cellField(w.Z[painted.first()]));
     }
 
     void plusThreePaintsLanthanoidsAndActinoidsToCf()

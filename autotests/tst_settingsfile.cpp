@@ -1,3 +1,4 @@
+#include "readonlyfolder.h"
 #include "settings/settingsfile.h"
 
 #include <QElapsedTimer>
@@ -323,6 +324,28 @@ private Q_SLOTS:
             QVERIFY(!SettingsFile::write(path, allDefaults(), czech));
             QCOMPARE(SettingsFile::read(path, czech).values.Stav, QStringLiteral("Mr"));
         }
+    }
+
+    // A shared folder the user may not write to, with a Zorvan.ini the user may: the file is
+    // rewritten in place, as the folder takes no file beside it. A file that cannot be
+    // written there either still fails.
+    void readOnlyFolder()
+    {
+        ReadOnlyFolder folder("Stav: Mr\r\nFont: Courier New\r\n");
+        OrdinaryUser user;
+        if (!folder.usable())
+            QSKIP(ReadOnlyFolder::unusableReason());
+        Values v = allDefaults();
+        v.Stav = QStringLiteral("OxCisla");
+        QVERIFY(SettingsFile::write(folder.file(QStringLiteral("Zorvan.ini")), v, czech));
+        QFile f(folder.file(QStringLiteral("Zorvan.ini")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray expected = allDefaultsCzech;
+        QCOMPARE(f.readAll(), expected.replace("Stav: Nazvy", "Stav: OxCisla"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"Zorvan.ini"});
+
+        QVERIFY(!SettingsFile::write(folder.file(QStringLiteral("New.ini")), v, czech));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"Zorvan.ini"});
     }
 
     void hugeFileIsReadQuickly()

@@ -4,6 +4,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/namesmode.h"
 #include "mainwin/zorvan.h"
+#include "readonlyfolder.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -234,6 +235,24 @@ private Q_SLOTS:
         QCOMPARE(m.title, QStringLiteral("Upozornění"));
         QVERIFY2(m.text.contains(cwd->file(QStringLiteral("Zorvan.ini"))), qPrintable(m.text));
         QVERIFY(m.text.contains(QStringLiteral("nebylo uloženo")));
+    }
+
+    // Closing in a shared folder the user may not write to keeps the settings in the user's
+    // own Zorvan.ini, without a warning.
+    void closingInAReadOnlyFolder()
+    {
+        ReadOnlyFolder folder("Stav: Mr\r\nSkupiny: CAS\r\n");
+        QDir::setCurrent(folder.path()); // the fixture's TempCwd restores the old one
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mnuOx->trigger();
+        OrdinaryUser user;
+        if (!folder.usable())
+            QSKIP(ReadOnlyFolder::unusableReason());
+        QVERIFY(w.close());
+        QCOMPARE(desktop->messages.size(), 0);
+        QCOMPARE(readIni(), QByteArray(allDefaultsCzech).replace("Stav: Nazvy", "Stav: OxCisla"));
     }
 
     void damagedFilesStartSilently_data()

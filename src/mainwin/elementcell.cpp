@@ -102,6 +102,13 @@ void ElementCell::mouseReleaseEvent(QMouseEvent *e)
         Q_EMIT clicked(m_index);
 }
 
+void ElementCell::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // A double-click is one click: the first press and release have made it, and the second
+    // press (which Qt delivers as this event) must not make another on its release.
+    m_pressed = false;
+}
+
 void ElementCell::mouseMoveEvent(QMouseEvent *e)
 {
     Q_EMIT mouseMoved(m_index, e->pos());

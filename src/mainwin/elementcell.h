@@ -7,7 +7,7 @@
 
 // One cell of the table: the element's symbol on a coloured field with a thin black border.
 // Background and text colour are plain state that the modes set and compare; a setter that
-// changes nothing repaints nothing.
+// changes nothing repaints nothing. A double-click is one click.
 class ElementCell : public QWidget
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void changeEvent(QEvent *) override;
 

@@ -43,9 +43,11 @@ NamesMode::NamesMode(Zorvan &window)
     : Mode(window, ModeId::Nazvy)
 {
     // The boxes are the window's; their clicks are this panel's rule in every mode.
+    // The value boxes keep the text pointer of a text box, which a read-only line edit would
+    // trade for the arrow; the clipboard box shows the arrow.
     for (int i = 1; i <= 8; ++i) {
         w.Text[i]->installEventFilter(this);
-        w.Text[i]->setCursor(Qt::ArrowCursor);
+        w.Text[i]->setCursor(i == 8 ? Qt::ArrowCursor : Qt::IBeamCursor);
     }
     w.Frame->setCursor(Qt::ArrowCursor);
     // A click on the box "Schránka" around Text(8) empties the clipboard as its tooltip says,

@@ -1,6 +1,13 @@
 #include "symbolsearch.h"
 
+#include <Qt>
+
 namespace SymbolSearch {
+
+bool typesCharacter(int key)
+{
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Delete;
+}
 
 Outcome type(QString &strBuff, int code)
 {

@@ -13,6 +13,11 @@ enum class Outcome {
     Search, // a letter (or one of "[\]^_`") went into the buffer: search for it
 };
 
+// Whether a key types a character for the search. Tab (it moves the focus) and Delete type
+// none on the desktop the program was made for, though Qt gives them one; they leave the buffer
+// as it is. `key` is a Qt::Key.
+bool typesCharacter(int key);
+
 // One typed character, by its code in the 8-bit code page (letters with diacritics lie above
 // 127). Updates `strBuff` and tells what the window does next.
 Outcome type(QString &strBuff, int code);

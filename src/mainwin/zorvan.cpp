@@ -633,7 +633,8 @@ bool Zorvan::Form_KeyPress(QKeyEvent *event)
         return mr->keyPress(event);
     // Symbol search; the key still reaches the focused control. A pending test question
     // takes the letters for its own boxes; Alt with a letter belongs to the menu bar.
-    if (T == 0 && !(event->modifiers() & Qt::AltModifier)) {
+    if (T == 0 && !(event->modifiers() & Qt::AltModifier)
+        && SymbolSearch::typesCharacter(event->key())) {
         for (const QChar c : event->text()) {
             // Characters beyond ASCII lie above 127 in every 8-bit code page.
             const int code = c.unicode() < 128 ? c.unicode() : 255;

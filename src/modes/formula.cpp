@@ -1,5 +1,7 @@
 #include "formula.h"
 
+#include "platform/numbertext.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -39,7 +41,7 @@ QString Formula::massText(qint64 units, const QLocale &locale)
     // Rounded to millionths in integers first: the seventh decimal is never a 5 alone here,
     // and a whole number of millionths below 10¹⁵ is exact as a double.
     const qint64 micro = (units + 5) / 10;
-    return locale.toString(double(micro) / 1e6, 'f', 6);
+    return NumberText::fixed(double(micro) / 1e6, 6, locale);
 }
 
 void Formula::clear()
@@ -116,11 +118,16 @@ Formula::Result Formula::typeDigit(int digit, bool &tmpKey)
 {
     if (digit < 0 || digit > 9)
         return Result::Unchanged;
-    // On an empty formula the digit lands on position 0, which is never shown or weighed.
-    if (m_mr > 0 && !takesCount(m_mr))
-        return Result::NoCount;
     const Positions saved = m_pos;
     const int savedMr = m_mr;
+    if (m_mr == 0) {
+        // On an empty formula the digit belongs to position 0, which is never shown or
+        // weighed: it adds nothing, and no count grows there to reach a bound.
+        tmpKey = true;
+        return commit(saved, savedMr, true);
+    }
+    if (!takesCount(m_mr))
+        return Result::NoCount;
     const Result r = setCount(m_mr, digit, tmpKey);
     if (r != Result::Done)
         return r;

@@ -43,6 +43,8 @@ inline void setBackground(QWidget *w, VbColor c)
     w->setAutoFillBackground(true);
 }
 
+// Face of a push button. A button given its own colour here is drawn by the window's style
+// (ZorvanStyle) as the classic raised button with a flat face in exactly this colour.
 inline void setButtonColor(QWidget *button, VbColor c)
 {
     QPalette p = button->palette();

@@ -23,4 +23,13 @@ QString electronegativity(float e)
     return significant(double(e), 7);
 }
 
+QString fixed(double value, int decimals, const QLocale &locale)
+{
+    if (locale.language() != QLocale::C)
+        return locale.toString(value, 'f', decimals);
+    QLocale c = locale;
+    c.setNumberOptions(c.numberOptions() | QLocale::OmitGroupSeparator);
+    return c.toString(value, 'f', decimals);
+}
+
 } // namespace NumberText

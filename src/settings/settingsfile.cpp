@@ -218,10 +218,14 @@ bool SettingsFile::write(const QString &path, const Values &values, const QLocal
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         return false;
     QSaveFile file(path);
+    // The new file is written beside the old one and takes its place, so that a crash never
+    // leaves half a file. A folder that takes no new file (a shared class folder with the
+    // user's own Zorvan.ini) gets the file rewritten in place instead of losing the settings.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = format(values, locale);
     if (file.write(bytes) != bytes.size())
-        return false; // the old file stays; QSaveFile drops what it wrote
+        return false; // beside the old file, QSaveFile drops what it wrote
     return file.commit();
 }

@@ -17,8 +17,8 @@
 #include "platform/twips.h"
 #include "platform/zorvanstyle.h"
 #include "settings/settingsfile.h"
-#include "tests/placementtest.h"
-#include "tests/truthtest.h"
+#include "quizzes/placementtest.h"
+#include "quizzes/truthtest.h"
 #include "version.h"
 
 #include <QApplication>

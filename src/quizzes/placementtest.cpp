@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -94,7 +96,9 @@ void PlacementTest::createPanel()
         = [&](const QString &caption, const char *name, const QRect &place, Group group) {
               auto *b = new MouseUpCheckBox(caption, s);
               b->setObjectName(QLatin1String(name));
-              b->setGeometry(place);
+              // A box lower than the style's indicator would cut off its lower edge.
+              const int indicator = b->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, b);
+              b->setGeometry(place.adjusted(0, 0, 0, std::max(0, indicator - place.height())));
               b->onMouseUp = [this, group, b] { groupMouseUp(group, b); };
               w.addFontColorControl(b);
               b->hide();

@@ -72,10 +72,6 @@ void PlacementTest::createPanel()
     TestP->setLineWidth(1);
     TestP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     TestP->setAttribute(Qt::WA_NoMousePropagation);
-    QFont big = w.cellFont();
-    big.setPointSizeF(big.pointSizeF() + 3);
-    TestP->setFont(big);
-    Look::setTextColor(TestP, w.FontColorZn);
     TestP->hide();
 
     PocetPr = new QLineEdit(QStringLiteral("30"), s);
@@ -125,6 +121,12 @@ void PlacementTest::enter()
     showCounts(0, 0);
     w.Dobre->setGeometry(Twips::toRect(2280, 900, 315, 225));
     w.Spatne->setGeometry(Twips::toRect(2620, 900, 315, 225));
+    // The cells' font 3 points larger and their colours, as they are now: the label is made
+    // on first entry, and the font and colours may have been chosen since.
+    QFont big = w.cellFont();
+    big.setPointSizeF(big.pointSizeF() + 3);
+    TestP->setFont(big);
+    Look::setTextColor(TestP, w.FontColorZn);
     Look::setBackground(TestP, w.BgrS);
     TestP->show();
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the real program under its own Xvfb: the window appears with its caption,
-# a click on the iron cell selects it, its German name reaches the clipboard, and a close
+# a click on the iron cell selects it, its German name reaches the clipboard, hovering
+# "Lanthanoidy" lights cerium until the mouse reaches the background, and a close
 # request as a window manager sends it ends the program cleanly.
 # Usage: e2e.sh <zorvan binary> <wmclose helper>. E2E_SHOT=<file.png> keeps a screenshot.
 set -euo pipefail
@@ -70,6 +71,12 @@ xdotool mousemove $((X + 205)) $((Y + menu + 82)) click 1
 wait_for 10 clipboard_is 's Eisen' ||
     fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', not 's Eisen'"
 
+# Hovering "Lanthanoidy" lights cerium's cell; moving onto the window's background clears it.
+xdotool mousemove $((X + 78)) $((Y + menu + 285))
+wait_for 10 is_pixel 134 300 '#FFC0C0' || fail "cerium under a hovered 'Lanthanoidy' is $(pixel 134 300)"
+xdotool mousemove $((X + 5)) $((Y + menu + 340))
+wait_for 10 is_pixel 134 300 '#FFFF80' || fail "cerium after the background is $(pixel 134 300)"
+
 if [ -n "${E2E_SHOT:-}" ]; then
     xdotool mousemove 1000 700
     sleep 0.3
@@ -86,4 +93,4 @@ app_pid=""
 [ -f "$work/Zorvan.ini" ] || fail "no Zorvan.ini in the work directory after closing"
 [ "$(head -n 1 "$work/Zorvan.ini")" = $'Stav: Nazvy\r' ] \
     || fail "Zorvan.ini starts with '$(head -n 1 "$work/Zorvan.ini" | od -c | head -n 2)'"
-echo "PASS: window shown, cell clicked, name copied, closed cleanly, settings written"
+echo "PASS: window shown, cell clicked, name copied, row lit and cleared, closed cleanly, settings written"

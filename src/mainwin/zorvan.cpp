@@ -5,8 +5,10 @@
 #include "mainwin/arrowkeys.h"
 #include "mainwin/captionframe.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
 #include "mainwin/namelanguage.h"
 #include "mainwin/namesmode.h"
+#include "mainwin/sharedtimer.h"
 #include "mainwin/symbolsearch.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
@@ -87,6 +89,8 @@ Zorvan::Zorvan(QWidget *parent)
     vl = new PropertiesMode(*this);
     pozice = new PlacementTest(*this);
     ct = new TruthTest(*this);
+    CT_Timer = new SharedTimer(*this);
+    hover = new Hover(*this);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(

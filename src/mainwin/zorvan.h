@@ -15,6 +15,7 @@
 // Konec… procedure, which runs the mode's teardown() and enables its items again. Every
 // selection, from a click or from code, goes through ZClick(), which looks the element up
 // into the fields Lat…ProtonC and then runs the branches of the active mode in a fixed order.
+// Hovering (Hover) and the one timer CT_Timer (SharedTimer) live in files of their own.
 
 #include "catalogue/elements.h"
 #include "catalogue/groupnotation.h"
@@ -26,6 +27,8 @@
 #include <optional>
 
 class ElementCell;
+class Hover;
+class SharedTimer;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -107,6 +110,10 @@ public:
     double Size = 10;
     bool Bold = false;
     bool Italic = false;
+
+    // --- window behaviours ------------------------------------------------------------------
+    Hover *hover = nullptr; // labels that light cells, PrubehClear
+    SharedTimer *CT_Timer = nullptr; // the one timer: blinks and the atom animation
 
     // --- modes ------------------------------------------------------------------------------
     NamesMode *names = nullptr;

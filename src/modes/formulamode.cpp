@@ -4,6 +4,7 @@
 #include "catalogue/elements.h"
 #include "catalogue/tablelayout.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
 #include "mainwin/zorvan.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
@@ -292,30 +293,24 @@ void FormulaMode::applyKeypadBackground()
         setKeyBackground(k, w.BgrS);
 }
 
-void FormulaMode::keypadHoverClear()
+void FormulaMode::keypadHoverClear(int keepKey)
 {
     if (!Vzorec)
         return;
     for (int k = 0; k < 15; ++k)
-        if (m_keyBackground[size_t(k)] == w.BgrT)
+        if (k != keepKey && m_keyBackground[size_t(k)] == w.BgrT)
             setKeyBackground(k, w.BgrS);
 }
 
 bool FormulaMode::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
-    if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::Leave) {
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
         for (int k = 0; k < 15; ++k) {
-            if (Zn[size_t(k)] != watched)
-                continue;
-            if (type == QEvent::Leave) {
-                if (m_keyBackground[size_t(k)] == w.BgrT)
-                    setKeyBackground(k, w.BgrS);
-            } else if (m_keyBackground[size_t(k)] != w.BgrT) {
-                keypadHoverClear();
-                setKeyBackground(k, w.BgrT);
+            if (Zn[size_t(k)] == watched) {
+                w.hover->Zn_MouseMove(k);
+                break;
             }
-            break;
         }
     }
     return Mode::eventFilter(watched, event);

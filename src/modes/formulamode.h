@@ -37,8 +37,9 @@ public:
 
     void Zn_Click(int k);
     void MrCl_Click();
-    // The hover reset's part: keypad keys lit by the mouse go back to BgrS.
-    void keypadHoverClear();
+    // The hover reset's part: keypad keys lit by the mouse go back to BgrS (but keepKey).
+    void keypadHoverClear(int keepKey = -1);
+    void setKeyBackground(int k, VbColor color);
     // All keypad keys in BgrS again, after the colour has been chosen anew.
     void applyKeypadBackground();
 
@@ -56,7 +57,6 @@ protected:
 private:
     void createPanel();
     static int formulaKey(const QKeyEvent *event);
-    void setKeyBackground(int k, VbColor color);
     // Shows what an input did: the caption always, Mr when it was recomputed, a message
     // when the input was refused.
     void showResult(Formula::Result result, bool writeMass);

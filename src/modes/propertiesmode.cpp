@@ -1,5 +1,165 @@
 #include "propertiesmode.h"
 
+#include "artwork/artwork.h"
+#include "catalogue/tablelayout.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/sharedtimer.h"
+#include "mainwin/zorvan.h"
+#include "platform/look.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace PropertyClasses;
+
+namespace {
+
+QRect place(const Place &p)
+{
+    return Twips::toRect(p.left, p.top, p.width, p.height);
+}
+
+} // namespace
+
 PropertiesMode::PropertiesMode(Zorvan &window)
     : Mode(window, ModeId::Vl)
 { }
+
+void PropertiesMode::createPanel()
+{
+    QWidget *s = w.surface();
+    const QFont font = Look::font(QStringLiteral("Arial"), 8.4);
+    const QCursor cursor = Artwork::cellCursor();
+
+    for (int k = 0; k < ButtonCount; ++k) {
+        auto *b = new QPushButton(buttonCaption(k), s);
+        b->setObjectName(QStringLiteral("btnVl%1").arg(k));
+        b->setGeometry(place(buttonPlace(k)));
+        b->setFont(font);
+        b->setCursor(cursor);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { btnVl_Click(k); });
+        btnVl[size_t(k)] = b;
+    }
+
+    for (int k = 0; k < LegendCount; ++k) {
+        auto *l = new QLabel(legendCaption(k), s);
+        l->setObjectName(QStringLiteral("lblVl%1").arg(k));
+        l->setGeometry(place(legendPlace(k)));
+        l->setFont(font);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line in the window text colour
+        l->setLineWidth(1);
+        Look::setBackground(l, PropertyClasses::legendColor(k));
+        l->setAttribute(Qt::WA_NoMousePropagation); // a click here is not the background's
+        if (k == LiquidLegend) {
+            l->setCursor(Qt::WhatsThisCursor);
+            l->setToolTip(QStringLiteral(" označené prvky jsou kapalné za normálních podmínek "
+                                         "při 20°C, blikající mají bod tání při 28-30°C "));
+        } else if (isClickable(k)) {
+            l->setCursor(cursor);
+        }
+        l->installEventFilter(this);
+        l->hide();
+        lblVl[size_t(k)] = l;
+    }
+}
+
+VbColor PropertiesMode::legendColor(int k) const
+{
+    if (!lblVl[size_t(k)])
+        return PropertyClasses::legendColor(k);
+    return fromQColor(lblVl[size_t(k)]->palette().color(QPalette::Window));
+}
+
+void PropertiesMode::enter()
+{
+    if (!btnVl[0])
+        createPanel();
+    for (QLabel *l : lblVl)
+        l->hide();
+    for (QPushButton *b : btnVl)
+        b->show();
+    // The cells take no clicks here: the system's pointer instead of the cells' own.
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setCursor(Qt::ArrowCursor);
+    // The cells keep their colours until a view is chosen.
+}
+
+void PropertiesMode::teardown()
+{
+    if (!btnVl[0])
+        return;
+    bool hadFocus = false;
+    for (QLabel *l : lblVl)
+        l->hide();
+    for (QPushButton *b : btnVl) {
+        hadFocus = hadFocus || b->hasFocus();
+        b->hide();
+    }
+    const QCursor cursor = Artwork::cellCursor();
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        if (w.Z[z]->background() != w.BgrS)
+            w.Z[z]->setBackground(w.BgrS);
+        w.Z[z]->setCursor(cursor);
+    }
+    w.CT_Timer->setEnabled(false);
+    if (hadFocus)
+        w.Blank->setFocus();
+}
+
+void PropertiesMode::paintView(View view)
+{
+    const VbColor base = legendColor(BaseLegend);
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setBackground(base);
+    for (QLabel *l : lblVl)
+        l->hide();
+    for (int k : viewLegends(view)) {
+        lblVl[size_t(k)]->show();
+        const VbColor c = legendColor(k);
+        for (int z : members(k))
+            w.Z[z]->setBackground(c);
+    }
+}
+
+void PropertiesMode::btnVl_Click(int k)
+{
+    const auto view = View(k);
+    if (view != State)
+        w.CT_Timer->setEnabled(false);
+    paintView(view);
+    if (view == State)
+        w.CT_Timer->tick(); // Ga, Cs and Fr start to blink one interval later
+}
+
+void PropertiesMode::lblVl_Click(int k)
+{
+    if (!isClickable(k))
+        return;
+    btnVl_Click(Discovery);
+    const VbColor chosen = legendColor(k);
+    const VbColor pale = paleYellow(k);
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        if (w.Z[z]->background() != chosen)
+            w.Z[z]->setBackground(pale);
+}
+
+bool PropertiesMode::eventFilter(QObject *watched, QEvent *event)
+{
+    // A label's click: the left button pressed and released over it.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *me = static_cast<QMouseEvent *>(event);
+        for (int k = 0; k < LegendCount; ++k) {
+            if (watched == lblVl[size_t(k)] && me->button() == Qt::LeftButton
+                && lblVl[size_t(k)]->rect().contains(me->position().toPoint())) {
+                lblVl_Click(k);
+                break;
+            }
+        }
+    }
+    return Mode::eventFilter(watched, event);
+}

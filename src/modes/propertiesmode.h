@@ -1,11 +1,43 @@
 #pragma once
 
 #include "mainwin/mode.h"
+#include "modes/propertyclasses.h"
+#include "platform/vbcolor.h"
 
-// The properties mode: the table coloured by state, radioactivity or discovery.
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The properties mode: three buttons colour the table by state, radioactivity or discovery,
+// and a legend of coloured labels tells what each colour means. The legend labels hold the
+// colours: a view paints a class in its label's background as it is at that moment. The
+// discovery legends can be clicked to pick out one period; the state view makes Ga, Cs and Fr
+// blink through the shared timer. Cells are not clickable here: they show the system pointer
+// and a click only looks the element up.
 class PropertiesMode : public Mode
 {
     Q_OBJECT
 public:
     explicit PropertiesMode(Zorvan &window);
+
+    void enter() override;
+    void teardown() override;
+
+    void btnVl_Click(int k);
+    void lblVl_Click(int k);
+
+    // The background of legend label lblVl(k), which the views paint with.
+    VbColor legendColor(int k) const;
+
+    // The panel, created on the first entry.
+    std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
+    std::array<QLabel *, PropertyClasses::LegendCount> lblVl {};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPanel();
+    void paintView(PropertyClasses::View view);
 };

@@ -1,0 +1,295 @@
+#include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
+#include "mainwin/hovercells.h"
+#include "mainwin/sharedtimer.h"
+#include "mainwin/zorvan.h"
+#include "modes/formulamode.h"
+#include "modes/oxmode.h"
+#include "platform/twips.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// The cells 1…109 in the given colour.
+QList<int> cellsIn(const Zorvan &w, VbColor c)
+{
+    QList<int> cells;
+    for (int z = 1; z <= 109; ++z)
+        if (w.Z[z]->background() == c)
+            cells << z;
+    return cells;
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int n = from; n <= to; ++n)
+        r << n;
+    return r;
+}
+
+// The mouse onto the window's bare background, below the table.
+void toBackground(Zorvan &w)
+{
+    QTest::mouseMove(w.surface(), QPoint(5, w.surface()->height() - 3));
+}
+
+} // namespace
+
+class TestHover : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    std::unique_ptr<Zorvan> w;
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        cwd = std::make_unique<TempCwd>();
+        RecordingDesktop::install();
+        w = std::make_unique<Zorvan>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The window may open under the mouse where the last test left it.
+        QTest::mouseMove(w->surface(), QPoint(5, w->surface()->height() - 3));
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+    }
+
+    // Every group's cells are its column of the table; the triad is the three columns.
+    void groupsAreColumnsOfTheTable()
+    {
+        for (int g = 1; g <= 18; ++g) {
+            QList<int> column;
+            for (int row = 1; row <= 7; ++row)
+                if (const int z = TableLayout::cellAt(row, g); z > 0)
+                    column << z;
+            std::sort(column.begin(), column.end());
+            QCOMPARE(HoverCells::group(g, true), column);
+        }
+        QList<int> triad = HoverCells::group(8, false);
+        QCOMPARE(HoverCells::group(9, false), triad);
+        QCOMPARE(HoverCells::group(10, false), triad);
+        QCOMPARE(triad.size(), 11);
+    }
+
+    void labelsLightTheirCells_data()
+    {
+        QTest::addColumn<QString>("label"); // "P6", "G9"
+        QTest::addColumn<bool>("iupac");
+        QTest::addColumn<int>("selected"); // clicked first in the names mode
+        QTest::addColumn<QList<int>>("lit");
+
+        QList<int> period6 = range(55, 86);
+        period6.removeOne(79);
+        QTest::newRow("period 6 with the lanthanoids, gold selected")
+            << "P6" << false << 79 << period6;
+        QTest::newRow("period 1") << "P1" << false << 0 << QList<int> {1, 2};
+        QTest::newRow("period 7 with the actinoids") << "P7" << false << 0 << range(87, 109);
+        QTest::newRow("group 9 under CAS: the triad") << "G9" << false << 0
+                                                       << QList<int> {26, 27, 28, 44, 45, 46,
+                                                              76, 77, 78, 108, 109};
+        QTest::newRow("group 9 under IUPAC") << "G9" << true << 0
+                                             << QList<int> {27, 45, 77, 109};
+        QTest::newRow("group 8 under IUPAC, no caption")
+            << "G8" << true << 0 << QList<int> {26, 44, 76, 108};
+        QTest::newRow("group 10 under CAS, no caption") << "G10" << false << 0
+                                                        << QList<int> {26, 27, 28, 44, 45, 46,
+                                                               76, 77, 78, 108, 109};
+        QTest::newRow("group 11") << "G11" << false << 0 << QList<int> {29, 47, 79};
+        QTest::newRow("group 3 holds La and Ac") << "G3" << false << 0
+                                                 << QList<int> {21, 39, 57, 89};
+    }
+    void labelsLightTheirCells()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, iupac);
+        QFETCH(int, selected);
+        QFETCH(QList<int>, lit);
+        (iupac ? w->mnuIUPAC : w->mnuCAS)->trigger();
+        if (selected)
+            QTest::mouseClick(w->Z[selected], Qt::LeftButton);
+
+        const int n = label.mid(1).toInt();
+        QLabel *l = label.startsWith('P') ? w->Perioda[n] : w->Skupina[n];
+        QTest::mouseMove(l);
+        QTRY_COMPARE(cellsIn(*w, w->BgrT), lit);
+        if (selected)
+            QCOMPARE(w->Z[selected]->background(), w->BgrA);
+        QCOMPARE(w->nPrubeh, n);
+        QCOMPARE(w->strIndex, QString(label.startsWith('P') ? "Perioda %1" : "Skupina %1").arg(n));
+        QVERIFY(!w->CT_Timer->isEnabled());
+
+        toBackground(*w);
+        QTRY_VERIFY(cellsIn(*w, w->BgrT).isEmpty());
+        QCOMPARE(w->strIndex, QStringLiteral(" "));
+        QCOMPARE(w->nPrubeh, 0);
+        if (selected)
+            QCOMPARE(w->Z[selected]->background(), w->BgrA); // the background clears only BgrT
+    }
+
+    void nothingLightsOutsideTheModesOrDuringAQuestion_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("T");
+        QTest::newRow("properties") << "mnuVl" << 0;
+        QTest::newRow("formula") << "mnuMr" << 0;
+        QTest::newRow("placement test") << "mnuPoz" << 0;
+        QTest::newRow("names with a question pending") << "mnuNazvy" << 26;
+    }
+    void nothingLightsOutsideTheModesOrDuringAQuestion()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, T);
+        if (auto *a = w->findChild<QAction *>(mode); a && a->isEnabled())
+            a->trigger();
+        w->T = T;
+        for (QWidget *l : {static_cast<QWidget *>(w->Perioda[2]),
+                 static_cast<QWidget *>(w->Skupina[1]), static_cast<QWidget *>(w->Popis1)}) {
+            QTest::mouseMove(l);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(cellsIn(*w, w->BgrT).isEmpty());
+        QVERIFY(w->strIndex.trimmed().isEmpty()); // nothing lit
+        QVERIFY(!w->CT_Timer->isEnabled());
+    }
+
+    void oxidationResultsKeepTheirColours()
+    {
+        w->mnuOx->trigger();
+        w->ox->Ox_Click(0); // "– 4": C, Si, …
+        const QList<int> results = cellsIn(*w, 0x008080FF);
+        QVERIFY(results.contains(6));
+        QTest::mouseMove(w->Skupina[14]);
+        QTRY_VERIFY(!cellsIn(*w, w->BgrT).isEmpty());
+        QCOMPARE(cellsIn(*w, 0x008080FF), results);
+        for (int z : HoverCells::group(14, false))
+            QCOMPARE(w->Z[z]->background(), results.contains(z) ? VbColor(0x008080FF) : w->BgrT);
+    }
+
+    void lanthanumBlinksWhileItsRowIsLit()
+    {
+        QTest::mouseMove(w->Popis1);
+        QTRY_COMPARE(cellsIn(*w, w->BgrT), range(58, 71));
+        QCOMPARE(w->nPrubeh, 57);
+        QVERIFY(w->CT_Timer->isEnabled());
+        QCOMPARE(w->CT_Timer->interval(), SharedTimer::BlinkInterval);
+        QCOMPARE(w->Z[57]->background(), w->BgrS); // the start changes no colour
+        for (VbColor expected : {w->BgrT, w->BgrS, w->BgrT}) {
+            w->CT_Timer->tick();
+            QCOMPARE(w->Z[57]->background(), expected);
+        }
+        // Moving over the caption neither restarts the blink nor lights anew.
+        const int phase = w->nFaze;
+        QTest::mouseMove(w->Popis1, QPoint(3, 3));
+        QCOMPARE(w->nFaze, phase);
+        QCOMPARE(w->Z[57]->background(), w->BgrT);
+
+        // Straight on to "Aktinoidy": the first row stays lit, actinium blinks, La is normal.
+        QTest::mouseMove(w->Popis2);
+        QTRY_COMPARE(w->nPrubeh, 89);
+        QCOMPARE(cellsIn(*w, w->BgrT), range(58, 71) + range(90, 103));
+        QCOMPARE(w->Z[57]->background(), w->BgrS);
+
+        toBackground(*w);
+        QTRY_VERIFY(!w->CT_Timer->isEnabled());
+        QVERIFY(cellsIn(*w, w->BgrT).isEmpty());
+        QCOMPARE(w->Z[89]->background(), w->BgrS);
+    }
+
+    void theSelectedCellDoesNotBlinkInTheOxidationMode()
+    {
+        w->mnuOx->trigger();
+        QTest::mouseClick(w->Z[57], Qt::LeftButton);
+        QCOMPARE(w->Z[57]->background(), w->BgrA);
+        QTest::mouseMove(w->Popis1);
+        QTRY_COMPARE(cellsIn(*w, w->BgrT), range(58, 71));
+        for (int i = 0; i < 3; ++i) {
+            w->CT_Timer->tick();
+            QCOMPARE(w->Z[57]->background(), w->BgrA);
+        }
+        QVERIFY(!w->CT_Timer->isEnabled()); // nothing blinks, so nothing wakes the window
+    }
+
+    // A blink that can no longer show stops at its next tick instead of waking the window.
+    void aBlinkThatShowsNothingStopsTheTimer_data()
+    {
+        QTest::addColumn<bool>("leaveMode");
+        QTest::newRow("its mode left from the keyboard") << true;
+        QTest::newRow("a cell selected, nPrubeh back to 0") << false;
+    }
+    void aBlinkThatShowsNothingStopsTheTimer()
+    {
+        QFETCH(bool, leaveMode);
+        QTest::mouseMove(w->Popis1);
+        QTRY_VERIFY(w->CT_Timer->isEnabled());
+        if (leaveMode)
+            w->mnuMr->trigger(); // the mouse never crossed the background
+        else
+            w->ZClick(8); // as the arrow keys or the symbol search do
+        w->CT_Timer->tick();
+        QVERIFY(!w->CT_Timer->isEnabled());
+    }
+
+    void keypadKeyLightsAndTheBackgroundClearsIt()
+    {
+        w->mnuMr->trigger();
+        QTest::mouseMove(w->mr->Zn[3]);
+        QTRY_COMPARE(w->mr->keyBackground(3), w->BgrT);
+        QTest::mouseMove(w->mr->Zn[4]);
+        QTRY_COMPARE(w->mr->keyBackground(4), w->BgrT);
+        QCOMPARE(w->mr->keyBackground(3), w->BgrS);
+        toBackground(*w);
+        QTRY_COMPARE(w->mr->keyBackground(4), w->BgrS);
+    }
+
+    void theAnimationGoesOnOverTheBackgroundAndPaintsItsFrames()
+    {
+        w->mnuCT->trigger();
+        QPixmap frame(32, 28);
+        frame.fill(Qt::red);
+        w->CT_Timer->obrAtom[6] = frame;
+        w->CT_Timer->setEnabled(true);
+        w->CT_Timer->setInterval(SharedTimer::AnimationInterval);
+        w->CT_Timer->tick();
+        QCOMPARE(w->nFaze, 6);
+        QCOMPARE(w->CT_Timer->paintedFrame(), 6);
+        toBackground(*w);
+        QCoreApplication::processEvents();
+        QVERIFY(w->CT_Timer->isEnabled());
+
+        const QPoint at = SharedTimer::animationPlace(frame).center();
+        QCOMPARE(w->surface()->grab().toImage().pixelColor(at), QColor(Qt::red));
+        // Frames run 6, 5, … 0 and round again.
+        QList<int> frames;
+        for (int i = 0; i < 8; ++i) {
+            w->CT_Timer->tick();
+            frames << w->nFaze;
+        }
+        QCOMPARE(frames, (QList<int> {5, 4, 3, 2, 1, 0, 6, 5}));
+        w->CT_Timer->clearAnimationFrame();
+        QVERIFY(w->surface()->grab().toImage().pixelColor(at) != QColor(Qt::red));
+    }
+
+    void anIdleWindowRunsNoTimer()
+    {
+        for (QAction *a : {w->mnuNazvy, w->mnuEln, w->mnuOx, w->mnuMr, w->mnuVl, w->mnuPoz,
+                 w->mnuCT}) {
+            if (a->isEnabled())
+                a->trigger();
+            QVERIFY2(!w->CT_Timer->isEnabled(), qPrintable(a->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestHover)
+#include "tst_hover.moc"

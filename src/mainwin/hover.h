@@ -1,0 +1,54 @@
+#pragma once
+
+// Hovering: the mouse over a period number, a group label or one of the row captions lights
+// the cells concerned in BgrT; over "Lanthanoidy" and "Aktinoidy" lanthanum or actinium blinks
+// as well (the shared timer). In the formula mode the keypad key under the mouse lights.
+// Moving onto the window's bare background clears it all.
+//
+//   Perioda(1…7)  Skupina(1…18)  Popis1 Popis2   only in the names, configuration and
+//                                                oxidation modes, with no test question
+//   Zn(0…14)                                     always (they show only in the formula mode)
+//   background, AboutBox                         always
+//
+// Lighting changes only cells in BgrS and clearing only cells in BgrT, so a colour that a mode
+// gave a cell is never touched. strIndex keeps a label from lighting again while the mouse
+// moves over it; nPrubeh is the last lit label's number, the cell the blink acts on.
+
+#include <QObject>
+
+class QWidget;
+class Zorvan;
+
+class Hover : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Hover(Zorvan &window);
+
+    // Returns lit cells (and, in the names and formula modes, lit keys) to BgrS; stops the
+    // blink except in the properties mode, whose liquid blink goes on.
+    void PrubehClear();
+
+    void Perioda_MouseMove(int p);
+    void Skupina_MouseMove(int g);
+    void Popis1_MouseMove() { rowCaption(57); }
+    void Popis2_MouseMove() { rowCaption(89); }
+    void Zn_MouseMove(int k);
+    void Form_MouseMove();
+    void AboutBox_MouseMove();
+
+    // The ownership label joins once it exists.
+    void watchAboutBox(QWidget *aboutBox);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool labelsReact() const;
+    void clear(int keepKey);
+    void light(int z);
+    void rowCaption(int z);
+
+    Zorvan &w;
+    QWidget *m_aboutBox = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "sharedtimer.h"
+
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "modes/propertiesmode.h"
+#include "modes/propertyclasses.h"
+#include "platform/twips.h"
+
+#include <QPainter>
+
+// Shows one picture at its own size; the mouse goes through to what lies beneath.
+class FrameLayer : public QWidget
+{
+public:
+    explicit FrameLayer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        hide();
+    }
+    void show(const QPixmap &frame)
+    {
+        m_frame = frame;
+        setGeometry(SharedTimer::animationPlace(frame));
+        raise();
+        QWidget::show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).drawPixmap(0, 0, m_frame);
+    }
+
+private:
+    QPixmap m_frame;
+};
+
+SharedTimer::SharedTimer(Zorvan &window)
+    : QObject(&window)
+    , w(window)
+{
+    m_timer.setInterval(DesignInterval);
+    connect(&m_timer, &QTimer::timeout, this, &SharedTimer::tick);
+}
+
+void SharedTimer::setEnabled(bool on)
+{
+    if (on == m_timer.isActive())
+        return;
+    if (on)
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+template<typename Light, typename Normal>
+void SharedTimer::blink(Light light, Normal normal)
+{
+    switch (w.nFaze) {
+    case 1:
+        light();
+        w.nFaze = 2;
+        break;
+    case 2:
+        normal();
+        w.nFaze = 1;
+        break;
+    default:
+        m_timer.setInterval(BlinkInterval); // the first change comes one interval later
+        w.nFaze = 1;
+        break;
+    }
+}
+
+void SharedTimer::tick()
+{
+    // 1. A direct call while the timer is off starts an effect.
+    if (!m_timer.isActive()) {
+        m_timer.start();
+        w.nFaze = 0;
+    }
+    bool shows = false;
+
+    // 2. The lit cell; in the oxidation mode the selected cell keeps its colour. Once a click
+    // has taken nPrubeh to 0 the blink would act on the hidden cell and shows nothing.
+    ElementCell *lit = w.Z[size_t(w.nPrubeh)];
+    if ((w.isActive(ModeId::Nazvy) || w.isActive(ModeId::Eln)
+            || (w.isActive(ModeId::Ox) && lit->background() != w.BgrA))
+        && w.nPrubeh != 0) {
+        shows = true;
+        blink([&] { lit->setBackground(w.BgrT); }, [&] { lit->setBackground(w.BgrS); });
+    }
+
+    // 3. The elements that melt in a warm hand, in the colour "kapalné" shows now.
+    if (w.isActive(ModeId::Vl)) {
+        shows = true;
+        const auto paint = [this](VbColor c) {
+            for (int z : PropertyClasses::blinking())
+                w.Z[z]->setBackground(c);
+        };
+        blink([&] { paint(w.vl->legendColor(PropertyClasses::LiquidLegend)); },
+            [&] { paint(w.BgrS); });
+    }
+
+    // 4. The atom after a won hour-of-truth series: frames 6, 5, … 0, then 6 again.
+    if (w.isActive(ModeId::CT)) {
+        shows = true;
+        w.nFaze = w.nFaze >= 1 && w.nFaze <= 7 ? w.nFaze - 1 : 6;
+        m_paintedFrame = w.nFaze;
+        const QPixmap &frame = obrAtom[size_t(m_paintedFrame)];
+        if (!m_frameLayer)
+            m_frameLayer = new FrameLayer(w.surface());
+        if (frame.isNull())
+            m_frameLayer->hide();
+        else
+            m_frameLayer->show(frame);
+    }
+
+    if (!shows)
+        m_timer.stop(); // nothing left to show: no more wake-ups
+}
+
+QRect SharedTimer::animationPlace(const QPixmap &frame)
+{
+    const QSize size = frame.isNull() ? QSize() : frame.deviceIndependentSize().toSize();
+    return QRect(QPoint(Twips::toPixels(4350), Twips::toPixels(2380)), size);
+}
+
+void SharedTimer::clearAnimationFrame()
+{
+    m_paintedFrame = -1;
+    if (m_frameLayer)
+        m_frameLayer->hide();
+}

@@ -14,7 +14,7 @@ constexpr int DefaultCount = 30;
 // acceptable element in order.
 constexpr int MaxRejections = 10000;
 
-// Int(span × r + offset) for r in [0, 1), kept inside 1…span whatever the source gives.
+// Int(span × r + 1) for r in [0, 1), kept inside 1…span whatever the source gives.
 int scaled(double r, int span)
 {
     if (!(r >= 0)) // also NaN

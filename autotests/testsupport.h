@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 // Switches the current directory to a new empty one for the lifetime of the object.
 class TempCwd
@@ -88,15 +89,27 @@ public:
     };
     QList<Message> messages;
     QList<QUrl> urls;
+    // Runs while a message is "shown", to look at the window behind it.
+    std::function<void(const Message &)> onMessage;
     QList<double> randoms; // taken from the front; 0 when used up
+    std::function<double()> randomSource; // when set, used instead of the list
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    qint64 monotonicMs = 0; // the monotonic clock; tests move it along with `clock`
 
     void message(QWidget *, Icon icon, const QString &title, const QString &text) override
     {
         messages.append({icon, title, text});
+        if (onMessage)
+            onMessage(messages.last());
     }
-    double random() override { return randoms.isEmpty() ? 0.0 : randoms.takeFirst(); }
+    double random() override
+    {
+        if (randomSource)
+            return randomSource();
+        return randoms.isEmpty() ? 0.0 : randoms.takeFirst();
+    }
     QDateTime now() override { return clock; }
+    qint64 elapsedMs() override { return monotonicMs; }
     void openUrl(const QUrl &url) override { urls.append(url); }
 
     // Installs a fresh recorder as the desktop and returns it (owned by Desktop).

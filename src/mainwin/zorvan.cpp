@@ -18,9 +18,9 @@
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "platform/zorvanstyle.h"
+#include "quizzes/placementtest.h"
+#include "quizzes/truthtest.h"
 #include "settings/settingsfile.h"
-#include "tests/placementtest.h"
-#include "tests/truthtest.h"
 #include "version.h"
 
 #include <QApplication>
@@ -209,6 +209,23 @@ void Zorvan::buildSharedControls()
     Text[8]->raise(); // drawn over Frame
     m_text8PointSize = Text[8]->font().pointSizeF() > 0 ? Text[8]->font().pointSizeF() : 9.0;
     connect(Text[8], &QLineEdit::textChanged, this, &Zorvan::fitClipboardText);
+}
+
+void Zorvan::createCounters()
+{
+    if (Dobre)
+        return;
+    const QFont font = Look::font(QStringLiteral("Arial"), 9, true);
+    const auto counter = [&](const char *name, VbColor colour) {
+        QLabel *l = makeLabel(m_surface, QRect(), QStringLiteral("0"), font);
+        l->setObjectName(QLatin1String(name));
+        setBackground(l, colour);
+        setTextColor(l, 0);
+        l->hide();
+        return l;
+    };
+    Dobre = counter("Dobre", 0x00AAFFAA);
+    Spatne = counter("Spatne", 0x00AAAAFF);
 }
 
 void Zorvan::fitClipboardText()

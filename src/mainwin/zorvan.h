@@ -62,6 +62,11 @@ public:
     std::array<QLineEdit *, 9> Text {};
     QGroupBox *Frame = nullptr; // "Schránka", the clipboard box
     QLineEdit *Blank = nullptr;
+    // The counters of right and wrong answers, shared by the two tests, which place them;
+    // made by createCounters() when a test first needs them.
+    QLabel *Dobre = nullptr;
+    QLabel *Spatne = nullptr;
+    void createCounters();
     // Controls that a FontColor setting colours; panels add theirs when they create them, and
     // are coloured at once unless they keep a colour of their own until FontColor is applied.
     QList<QWidget *> fontColorControls;
@@ -89,6 +94,7 @@ public:
     float E = 0;
     qint16 ProtonC = 0;
     int T = 0; // the element a test question asks for; 0 = no question pending
+    qint16 tmpTestZn = 0; // the element a test resumes with (or avoids); 0 or less = none
     qint16 nKlik = 0; // cell shown as selected by the names and configuration modes
     qint32 nPrubeh = 0; // cell (or label) last lit by hovering; 0 = none
     int nFaze = 0; // phase of the shared timer, 0…7

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRandomGenerator>
 
@@ -22,7 +23,10 @@ void Desktop::message(QWidget *parent, Icon icon, const QString &title, const QS
         : icon == Icon::Warning                               ? QMessageBox::Warning
         : icon == Icon::Critical                              ? QMessageBox::Critical
                                                               : QMessageBox::NoIcon;
-    QMessageBox box(qicon, title, text, QMessageBox::Ok, parent);
+    // Texts break their lines with CR LF as the program writes them; the box wants LF alone.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(qicon, title, shown, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -34,6 +38,16 @@ double Desktop::random()
 QDateTime Desktop::now()
 {
     return QDateTime::currentDateTime();
+}
+
+qint64 Desktop::elapsedMs()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
 }
 
 void Desktop::openUrl(const QUrl &url)

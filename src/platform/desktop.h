@@ -21,6 +21,9 @@ public:
     // A uniform number in [0, 1).
     virtual double random();
     virtual QDateTime now();
+    // A monotonic clock in milliseconds for measuring durations: it never jumps with the wall
+    // clock (midnight, a clock set back). Only differences mean anything.
+    virtual qint64 elapsedMs();
     // Opens a web page or a mail address in the user's programs; failures are ignored.
     virtual void openUrl(const QUrl &url);
 

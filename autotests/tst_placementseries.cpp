@@ -1,0 +1,322 @@
+#include "quizzes/placementseries.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+using Cell = PlacementSeries::Cell;
+using Group = PlacementSeries::Group;
+
+// A series as the panel starts it: everything free, the groups as the boxes say.
+PlacementSeries started(int first, bool lanthanoids = false, bool late = false)
+{
+    PlacementSeries s;
+    s.start(first);
+    s.includeGroup(Group::Lanthanoids, lanthanoids);
+    s.includeGroup(Group::Late, late);
+    return s;
+}
+
+int askedCount(const PlacementSeries &s)
+{
+    int n = 0;
+    for (int z = 1; z <= 109; ++z)
+        n += s.asked(z) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestPlacementSeries : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+
+    void limits()
+    {
+        QCOMPARE(PlacementSeries::limit(false, false), 75);
+        QCOMPARE(PlacementSeries::limit(true, false), 89);
+        QCOMPARE(PlacementSeries::limit(false, true), 95);
+        QCOMPARE(PlacementSeries::limit(true, true), 109);
+        // The groups hold exactly the elements the limits add.
+        int lanthanoids = 0, late = 0;
+        for (int z = 1; z <= 109; ++z) {
+            lanthanoids += PlacementSeries::inGroup(Group::Lanthanoids, z);
+            late += PlacementSeries::inGroup(Group::Late, z);
+        }
+        QCOMPARE(lanthanoids, 14);
+        QCOMPARE(late, 20);
+    }
+
+    void countOnFocusLoss_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("notNumeric");
+        QTest::newRow("2") << "2" << 75 << "3" << false;
+        QTest::newRow("-5") << "-5" << 75 << "3" << false;
+        QTest::newRow("12,7 cut down") << "12,7" << 75 << "12" << false;
+        QTest::newRow("3,99") << "3,99" << 75 << "3" << false;
+        QTest::newRow("blanks around") << " 40 " << 75 << "40" << false;
+        QTest::newRow("200, 75") << "200" << 75 << "75" << false;
+        QTest::newRow("200, 89") << "200" << 89 << "89" << false;
+        QTest::newRow("200, 95") << "200" << 95 << "95" << false;
+        QTest::newRow("200, 109") << "200" << 109 << "109" << false;
+        QTest::newRow("past any integer") << "99999999999999999999999" << 75 << "75" << false;
+        QTest::newRow("past a double") << "1e400" << 89 << "89" << false;
+        QTest::newRow("far below") << "-1e400" << 89 << "3" << false;
+        QTest::newRow("abc") << "abc" << 75 << "30" << true;
+        QTest::newRow("empty") << "" << 75 << "30" << true;
+        QTest::newRow("decimal point under Czech") << "12.7" << 75 << "30" << true;
+        QTest::newRow("nan") << "nan" << 75 << "30" << true;
+        QTest::newRow("inf") << "inf" << 75 << "30" << true;
+    }
+
+    void countOnFocusLoss()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(QString, shown);
+        QFETCH(bool, notNumeric);
+        const PlacementSeries::CountCheck c = PlacementSeries::checkCount(typed, limit);
+        QCOMPARE(c.text, shown);
+        QCOMPARE(c.notNumeric, notNumeric);
+    }
+
+    void countAtAnAnswer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answersBefore");
+        QTest::addColumn<QString>("shown"); // empty: the box keeps its text
+        QTest::addColumn<int>("nPr");
+        QTest::newRow("kept") << "12,7" << 0 << "" << 12;
+        QTest::newRow("raised to 3") << "2" << 0 << "3" << 3;
+        QTest::newRow("5 after 7 answers") << "5" << 7 << "8" << 8;
+        QTest::newRow("2 after 7 answers") << "2" << 7 << "8" << 8;
+        QTest::newRow("lowered to the limit") << "200" << 0 << "75" << 75;
+        QTest::newRow("past any integer") << "99999999999999999999999" << 3 << "75" << 75;
+    }
+
+    void countAtAnAnswer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answersBefore);
+        QFETCH(QString, shown);
+        QFETCH(int, nPr);
+        PlacementSeries s = started(1);
+        QRandomGenerator rng(7);
+        const auto random = [&] { return rng.generateDouble(); };
+        for (int k = 0; k < answersBefore; ++k)
+            s.answer(s.T, QStringLiteral("30"), false, false, 0, random);
+        QCOMPARE(s.nBody, answersBefore);
+        const PlacementSeries::Answer a = s.answer(s.T, typed, false, false, 0, random);
+        QVERIFY(!a.ignored);
+        QCOMPARE(a.countText.value_or(QString()), shown);
+        QCOMPARE(s.nPr, nPr);
+        QVERIFY(a.scored);
+    }
+
+    void countThatIsNoNumberIgnoresTheClick()
+    {
+        PlacementSeries s = started(26);
+        const PlacementSeries::Answer a
+            = s.answer(26, QStringLiteral("abc"), false, false, 0, [] { return 0.5; });
+        QVERIFY(a.ignored);
+        QCOMPARE(a.countText, QStringLiteral("30"));
+        QCOMPARE(s.nBody, 0);
+        QCOMPARE(s.T, 26);
+        QCOMPARE(s.cell(26), Cell::Free);
+    }
+
+    void fiveAfterSevenAnswersEndsAtTheEighth()
+    {
+        PlacementSeries s = started(1);
+        QRandomGenerator rng(11);
+        const auto random = [&] { return rng.generateDouble(); };
+        for (int k = 0; k < 7; ++k)
+            QVERIFY(!s.answer(s.T, QStringLiteral("30"), false, false, 0, random).result);
+        const PlacementSeries::Answer last
+            = s.answer(s.T, QStringLiteral("5"), false, false, 0, random);
+        QCOMPARE(last.countText, QStringLiteral("8"));
+        QVERIFY(last.result);
+        QCOMPARE(last.result->nBody, 8);
+        QCOMPARE(s.nBody, 0);
+        QCOMPARE(askedCount(s), 0);
+    }
+
+    void leftOutElementsAreNeverAsked()
+    {
+        QRandomGenerator rng(2026);
+        const auto random = [&] { return rng.generateDouble(); };
+        PlacementSeries s = started(1);
+        for (int k = 0; k < 2000; ++k) {
+            s.answer(k % 3 ? s.T : 1, QStringLiteral("75"), false, false, k * 1000, random);
+            QVERIFY2(!PlacementSeries::inGroup(Group::Lanthanoids, s.T)
+                    && !PlacementSeries::inGroup(Group::Late, s.T),
+                qPrintable(QString::number(s.T)));
+            QCOMPARE(askedCount(s), s.nBody);
+        }
+    }
+
+    void checkingABoxUncoversItsUnansweredCells()
+    {
+        PlacementSeries s = started(60, false, false); // a remembered lanthanoid is asked anyway
+        s.answer(60, QStringLiteral("30"), false, false, 0, [] { return 0.0; });
+        QCOMPARE(s.cell(60), Cell::Right);
+        QCOMPARE(s.cell(61), Cell::LeftOut);
+        QCOMPARE(s.cell(95), Cell::LeftOut);
+        s.includeGroup(Group::Lanthanoids, true);
+        QCOMPARE(s.cell(60), Cell::Right); // answered: keeps its look
+        QCOMPARE(s.cell(61), Cell::Free);
+        QCOMPARE(s.cell(95), Cell::LeftOut);
+    }
+
+    void clickOnAnAskedOrLeftOutCellIsImpossible()
+    {
+        PlacementSeries s = started(1);
+        double next = 25.5 / 109; // draws 26
+        const auto random = [&] { return next; };
+        QVERIFY(!s.answer(1, QStringLiteral("30"), false, false, 0, random).impossible);
+        QCOMPARE(s.T, 26);
+        PlacementSeries::Answer a = s.answer(1, QStringLiteral("30"), false, false, 0, random);
+        QVERIFY(a.impossible); // hydrogen was asked already
+        QCOMPARE(a.asked, 26);
+        QCOMPARE(s.cell(26), Cell::Wrong); // the asked cell shows where iron lies
+        QCOMPARE(s.cell(1), Cell::Right);
+        next = 2.5 / 109;
+        a = s.answer(60, QStringLiteral("30"), false, false, 0, random);
+        QVERIFY(a.impossible); // left out
+        QVERIFY(!s.answer(7, QStringLiteral("30"), false, false, 0, random).impossible);
+        QCOMPARE(s.spatne, 3);
+        QCOMPARE(s.dobre, 1);
+    }
+
+    void perfectSeriesWithinOneSecond_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
+                               << QStringLiteral("100 % správně\r\n0 sec.\r\nSkóre: 0,00");
+        QTest::newRow("C") << QLocale::c()
+                           << QStringLiteral("100 % správně\r\n0 sec.\r\nSkóre: 0.00");
+    }
+
+    void perfectSeriesWithinOneSecond()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        PlacementSeries s = started(1);
+        QRandomGenerator rng(3);
+        const auto random = [&] { return rng.generateDouble(); };
+        s.answer(s.T, QStringLiteral("3"), false, false, 5000, random);
+        s.answer(s.T, QStringLiteral("3"), false, false, 5400, random);
+        const PlacementSeries::Answer a
+            = s.answer(s.T, QStringLiteral("3"), false, false, 5999, random);
+        QVERIFY(a.result);
+        QCOMPARE(a.result->seconds, 0);
+        QCOMPARE(a.result->percentTenths, 1000);
+        QCOMPARE(a.result->message(), message);
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<QList<bool>>("answers"); // right or wrong, in order
+        QTest::addColumn<qint64>("lastMs");
+        QTest::addColumn<QString>("message");
+        const QList<bool> fiveOfSix {true, false, true, true, true, true};
+        QTest::newRow("83,3 %") << fiveOfSix << qint64(61999)
+                                << QStringLiteral("83,3 % správně\r\n61 sec.\r\nSkóre: 44,91");
+        QTest::newRow("all wrong") << QList<bool> {false, false, false} << qint64(3000)
+                                   << QStringLiteral("0 % správně\r\n3 sec.\r\nSkóre: 55,77");
+        // 2 of 3 is 66,66… %, cut down, not rounded.
+        QTest::newRow("cut down") << QList<bool> {true, true, false} << qint64(0)
+                                  << QStringLiteral("66,6 % správně\r\n0 sec.\r\nSkóre: 9,62");
+        QTest::newRow("clock set back") << QList<bool> {true, true, true} << qint64(-5000)
+                                        << QStringLiteral("100 % správně\r\n0 sec.\r\nSkóre: 0,00");
+    }
+
+    void result()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(qint64, lastMs);
+        QFETCH(QString, message);
+        PlacementSeries s = started(1);
+        QRandomGenerator rng(5);
+        const auto random = [&] { return rng.generateDouble(); };
+        const QString count = QString::number(answers.size());
+        std::optional<PlacementSeries::Result> r;
+        for (qsizetype k = 0; k < answers.size(); ++k) {
+            const int click = answers[k] ? s.T : (s.T == 1 ? 2 : 1);
+            r = s.answer(click, count, false, false, k + 1 == answers.size() ? lastMs : 0, random)
+                    .result;
+        }
+        QVERIFY(r);
+        QCOMPARE(r->message(), message);
+    }
+
+    void endingPassJudgesAgainstTheFinishedSeries()
+    {
+        // The draw that ends a series rejects an element asked in it; the next pass sees the
+        // cleared table and may take the very same element.
+        PlacementSeries s = started(1);
+        QList<double> script {0.5 / 109, 0.5 / 109, 0.5 / 109}; // hydrogen each time
+        const auto random = [&] { return script.isEmpty() ? 0.9 : script.takeFirst(); };
+        s.answer(1, QStringLiteral("3"), false, false, 0, [] { return 1.5 / 109; }); // He next
+        s.answer(2, QStringLiteral("3"), false, false, 0, [] { return 2.5 / 109; }); // Li next
+        const PlacementSeries::Answer a = s.answer(3, QStringLiteral("3"), false, false, 0, random);
+        QVERIFY(a.result);
+        QCOMPARE(s.T, 1);
+        QCOMPARE(script.size(), 1); // one draw rejected hydrogen, the next took it
+        QCOMPARE(askedCount(s), 0);
+    }
+
+    void brokenRandomSourceDoesNotHang()
+    {
+        for (double stuck : {0.0, 0.999999, 1.0, -3.0, qQNaN()}) {
+            PlacementSeries s = started(1);
+            for (int k = 0; k < 200; ++k) {
+                s.answer(s.T, QStringLiteral("75"), false, false, 0, [stuck] { return stuck; });
+                QVERIFY(s.T >= 1 && s.T <= 109);
+                QCOMPARE(askedCount(s), s.nBody);
+            }
+        }
+    }
+
+    void firstElement()
+    {
+        QCOMPARE(PlacementSeries::firstElement(26, 0.9), 26);
+        QCOMPARE(PlacementSeries::firstElement(0, 0.0), 1);
+        QCOMPARE(PlacementSeries::firstElement(-4, 0.999999), 56);
+        QCOMPARE(PlacementSeries::firstElement(500, 0.5), 29); // no such element: drawn
+    }
+
+    void clearedBoxMidSeriesRestartsWithoutScoring()
+    {
+        PlacementSeries s = started(1, true, true);
+        QRandomGenerator rng(9);
+        const auto random = [&] { return rng.generateDouble(); };
+        for (int k = 0; k < 100; ++k)
+            s.answer(s.T, QStringLiteral("109"), true, true, 0, random);
+        QCOMPARE(s.nBody, 100);
+        s.includeGroup(Group::Late, false); // limit 89 < 100 answers
+        const int asked = s.T;
+        const PlacementSeries::Answer a
+            = s.answer(asked, QStringLiteral("109"), true, false, 0, random);
+        QVERIFY(!a.scored);
+        QCOMPARE(a.countText, QStringLiteral("89"));
+        QCOMPARE(s.T, asked);
+        QCOMPARE(s.nBody, 0);
+        QCOMPARE(askedCount(s), 0);
+        for (int z = 90; z <= 109; ++z)
+            QCOMPARE(s.cell(z), Cell::LeftOut); // still merged with the window
+        QVERIFY(s.answer(asked, QStringLiteral("89"), true, false, 0, random).scored);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlacementSeries)
+#include "tst_placementseries.moc"

@@ -1,0 +1,579 @@
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "platform/twips.h"
+#include "quizzes/placementtest.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <memory>
+
+namespace {
+
+constexpr VbColor RightColour = 0x00AAFFAA;
+constexpr VbColor WrongColour = 0x00AAAAFF;
+
+const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+
+bool inGroups(int z)
+{
+    return (z >= 58 && z <= 71) || z >= 90;
+}
+
+VbColor windowColour(const Zorvan &w)
+{
+    return background(w.surface());
+}
+
+QByteArray readLog()
+{
+    QFile f(QStringLiteral("Zorvan.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The cells 1…109 that show an asked element (black symbol).
+QList<int> askedCells(const Zorvan &w)
+{
+    QList<int> asked;
+    for (int z = 1; z <= 109; ++z)
+        if (w.Z[z]->textColor() == 0 && w.Z[z]->background() != w.BgrS)
+            asked << z;
+    return asked;
+}
+
+// A wrong cell for the element asked: a free one.
+int wrongCell(const Zorvan &w)
+{
+    for (int z = 1; z <= 109; ++z)
+        if (z != w.T && w.pozice->series().cell(z) == PlacementSeries::Cell::Free)
+            return z;
+    return w.T == 1 ? 2 : 1;
+}
+
+} // namespace
+
+class TestPlacementTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+    std::unique_ptr<QRandomGenerator> rng;
+
+    // A shown window in the placement test, the cells clicked with the mouse.
+    std::unique_ptr<Zorvan> enterTest()
+    {
+        auto w = std::make_unique<Zorvan>();
+        w->show();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return nullptr;
+        w->mnuPoz->trigger();
+        return w;
+    }
+
+    // Answers `count` times, right unless `wrong` says so, one second apart.
+    void play(Zorvan &w, int count, const std::function<bool(int)> &wrong = {})
+    {
+        for (int k = 0; k < count; ++k) {
+            const int cell = wrong && wrong(k) ? wrongCell(w) : w.T;
+            QTest::mouseClick(w.Z[cell], Qt::LeftButton);
+            desktop->monotonicMs += 1000;
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(czech);
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        rng = std::make_unique<QRandomGenerator>(42);
+        desktop->randomSource = [this] { return rng->generateDouble(); };
+    }
+    void cleanup()
+    {
+        Desktop::setInstance(nullptr);
+        cwd.reset();
+    }
+
+    void entryBlanksTheTableAndShowsThePanel()
+    {
+        desktop->randomSource = nullptr;
+        desktop->randoms = {0.5}; // Int(56 × 0.5 + 1): copper
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        QVERIFY(!w->mnuPoz->isEnabled());
+        QVERIFY(!w->mnuBarvy0->menuAction()->isEnabled());
+        QCOMPARE(w->T, 29);
+        QCOMPARE(p.TestP->text(), QStringLiteral("Cu"));
+        QVERIFY(p.TestP->isVisible());
+        QCOMPARE(p.TestP->geometry(), Twips::toRect(2340, 240, 555, 600));
+        QCOMPARE(p.TestP->font().pointSizeF(), w->Z[1]->font().pointSizeF() + 3);
+        QCOMPARE(background(p.TestP), w->BgrS);
+        QCOMPARE(textColor(p.TestP), w->FontColorZn);
+        QCOMPARE(w->Dobre->text(), QStringLiteral("0"));
+        QCOMPARE(w->Spatne->text(), QStringLiteral("0"));
+        QCOMPARE(w->Dobre->geometry(), Twips::toRect(2280, 900, 315, 225));
+        QCOMPARE(w->Spatne->geometry(), Twips::toRect(2620, 900, 315, 225));
+        QCOMPARE(background(w->Dobre), RightColour);
+        QCOMPARE(background(w->Spatne), WrongColour);
+        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(p.PocetPr->geometry(), Twips::toRect(3480, 240, 405, 300));
+        QCOMPARE(p.Pocet->text(), QStringLiteral("počet zkoušených prvků"));
+        QCOMPARE(p.chbLant->text(), QStringLiteral("včetně Lanthanoidů "));
+        QCOMPARE(p.chbAct->text(), QStringLiteral("včetně Aktinoidů"));
+        QCOMPARE(p.chbAct->geometry().topLeft(), Twips::toRect(3480, 850, 1800, 195).topLeft());
+        QVERIFY(p.chbAct->height() >= Twips::toRect(3480, 850, 1800, 195).height());
+        QVERIFY(!p.chbLant->isChecked() && !p.chbAct->isChecked());
+        for (QWidget *c : {static_cast<QWidget *>(w->Dobre), static_cast<QWidget *>(p.PocetPr),
+                 static_cast<QWidget *>(p.Pocet), static_cast<QWidget *>(p.chbLant),
+                 static_cast<QWidget *>(p.chbAct)})
+            QVERIFY(c->isVisible());
+        for (int z = 1; z <= 109; ++z) {
+            const VbColor c = inGroups(z) ? windowColour(*w) : w->BgrS;
+            QCOMPARE(w->Z[z]->background(), c);
+            QCOMPARE(w->Z[z]->textColor(), c);
+            QCOMPARE(w->Z[z]->toolTip(), QString());
+        }
+    }
+
+    void answersColourTheAskedCell()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        const int first = w->T;
+        QTest::mouseClick(w->Z[first], Qt::LeftButton);
+        QCOMPARE(w->Z[first]->textColor(), VbColor(0));
+        QCOMPARE(w->Z[first]->background(), RightColour);
+        QCOMPARE(w->Dobre->text(), QStringLiteral("1"));
+        QCOMPARE(w->pozice->TestP->text(), w->Z[w->T]->text());
+        QVERIFY(w->T != first);
+
+        // A wrong free cell: the asked one turns red, no message.
+        const int second = w->T;
+        const int wrong = wrongCell(*w);
+        QTest::mouseClick(w->Z[wrong], Qt::LeftButton);
+        QCOMPARE(w->Z[second]->background(), WrongColour);
+        QCOMPARE(w->Z[wrong]->background(), w->BgrS);
+        QVERIFY(desktop->messages.isEmpty());
+        QCOMPARE(w->Spatne->text(), QStringLiteral("1"));
+
+        // A cell asked already, and a left-out one: impossible, and wrong.
+        QTest::mouseClick(w->Z[first], Qt::LeftButton);
+        QTest::mouseClick(w->Z[95], Qt::LeftButton);
+        QCOMPARE(desktop->messages.size(), 2);
+        QCOMPARE(desktop->messages[0].icon, Desktop::Icon::Critical);
+        QCOMPARE(desktop->messages[0].text, QStringLiteral(" Tak tenthle to přece být nemůže! "));
+        QCOMPARE(w->Spatne->text(), QStringLiteral("3"));
+        QCOMPARE(askedCells(*w).size(), 4);
+        QCOMPARE(QApplication::focusWidget(), w->Blank);
+    }
+
+    void countBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("lanthanoids");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2") << "2" << false << "3";
+        QTest::newRow("-5") << "-5" << false << "3";
+        QTest::newRow("12,7") << "12,7" << false << "12";
+        QTest::newRow("200") << "200" << false << "75";
+        QTest::newRow("200 with the lanthanoids") << "200" << true << "89";
+    }
+
+    void countBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, lanthanoids);
+        QFETCH(QString, shown);
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        if (lanthanoids)
+            QTest::mouseClick(p.chbLant, Qt::LeftButton);
+        // Typed, then the focus leaves the box.
+        p.PocetPr->setFocus();
+        p.PocetPr->selectAll();
+        QTest::keyClicks(p.PocetPr, typed);
+        w->Blank->setFocus();
+        QTRY_COMPARE(p.PocetPr->text(), shown);
+        // Typed and answered without leaving the box: the same count in the end.
+        p.PocetPr->setFocus();
+        p.PocetPr->selectAll();
+        QTest::keyClicks(p.PocetPr, typed);
+        QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+        QTRY_COMPARE(p.PocetPr->text(), shown);
+        QCOMPARE(p.series().nPr, shown.toInt());
+        QVERIFY(desktop->messages.isEmpty());
+    }
+
+    void countThatIsNoNumber()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        const int asked = w->T;
+        p.PocetPr->setFocus();
+        p.PocetPr->selectAll();
+        QTest::keyClicks(p.PocetPr, QStringLiteral("abc"));
+        QTest::mouseClick(w->Z[asked], Qt::LeftButton);
+        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].icon, Desktop::Icon::Warning);
+        QCOMPARE(desktop->messages[0].title, QStringLiteral("Upozornění"));
+        QCOMPARE(desktop->messages[0].text, QStringLiteral("Počet musí být číslo!"));
+        QCOMPARE(w->T, asked); // the click was ignored
+        QCOMPARE(w->Dobre->text(), QStringLiteral("0"));
+        QCOMPARE(askedCells(*w), QList<int> {});
+        QCOMPARE(QApplication::focusWidget(), p.PocetPr);
+
+        // Leaving the box with no number: "30" and the warning again.
+        p.PocetPr->setText(QStringLiteral("x"));
+        w->Blank->setFocus();
+        QTRY_COMPARE(desktop->messages.size(), 2);
+        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
+    }
+
+    void fiveAfterSevenAnswersMakesASeriesOfEight()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        play(*w, 7);
+        p.PocetPr->setText(QStringLiteral("5"));
+        play(*w, 1); // the 8th answer, and the last of a series of 8
+        QCOMPARE(p.PocetPr->text(), QStringLiteral("8"));
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(
+            desktop->messages[0].text, QStringLiteral("100 % správně\r\n7 sec.\r\nSkóre: 3,09"));
+        QCOMPARE(w->Dobre->text(), QStringLiteral("0"));
+    }
+
+    void checkBoxesUncoverTheirCells()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        QTest::mouseClick(p.chbLant, Qt::LeftButton);
+        QVERIFY(p.chbLant->isChecked());
+        p.PocetPr->setText(QStringLiteral("89"));
+        for (int z = 58; z <= 71; ++z) {
+            QCOMPARE(w->Z[z]->background(), w->BgrS);
+            QCOMPARE(w->Z[z]->textColor(), w->BgrS);
+        }
+        QCOMPARE(w->Z[90]->background(), windowColour(*w));
+
+        // An answered lanthanoid keeps its look when the box is cleared again.
+        while (w->T < 58 || w->T > 71)
+            play(*w, 1);
+        const int answered = w->T; // (a series of 89 does not end meanwhile)
+        play(*w, 1);
+        QTest::mouseClick(p.chbLant, Qt::LeftButton);
+        QVERIFY(!p.chbLant->isChecked());
+        QCOMPARE(w->Z[answered]->background(), RightColour);
+        for (int z = 58; z <= 71; ++z)
+            if (z != answered)
+                QCOMPARE(w->Z[z]->background(), windowColour(*w));
+
+        // The keyboard changes the box but recolours nothing.
+        p.chbAct->setFocus();
+        QTest::keyClick(p.chbAct, Qt::Key_Space);
+        QVERIFY(p.chbAct->isChecked());
+        QCOMPARE(w->Z[100]->background(), windowColour(*w));
+    }
+
+    void leftOutElementsAreNeverAsked()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        w->pozice->PocetPr->setText(QStringLiteral("75"));
+        for (int k = 0; k < 300; ++k) {
+            play(*w, 1, [k](int) { return k % 4 == 0; });
+            QVERIFY2(!inGroups(w->T), qPrintable(QString::number(w->T)));
+        }
+        int results = 0;
+        for (const RecordingDesktop::Message &m : std::as_const(desktop->messages))
+            results += m.title == QStringLiteral("Výsledek");
+        QCOMPARE(results, 4); // four series of 75
+    }
+
+    void perfectSeriesWithinOneSecond_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("Czech") << czech << QStringLiteral("0,00");
+        QTest::newRow("C") << QLocale::c() << QStringLiteral("0.00");
+    }
+
+    void perfectSeriesWithinOneSecond()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, score);
+        QLocale::setDefault(locale);
+        auto w = enterTest();
+        QVERIFY(w);
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        for (int k = 0; k < 3; ++k) {
+            QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+            desktop->monotonicMs += 300;
+        }
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].icon, Desktop::Icon::Information);
+        QCOMPARE(desktop->messages[0].title, QStringLiteral("Výsledek"));
+        QCOMPARE(desktop->messages[0].text,
+            QStringLiteral("100 % správně\r\n0 sec.\r\nSkóre: ") + score);
+    }
+
+    void endOfSeriesOrder()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        w->mnuLog->setChecked(true);
+        w->pozice->PocetPr->setText(QStringLiteral("4"));
+        play(*w, 3, [](int k) { return k == 1; });
+        const int last = w->T;
+        const QString lastSymbol = w->Z[last]->text();
+        bool seen = false;
+        desktop->onMessage = [&](const RecordingDesktop::Message &m) {
+            if (m.title != QStringLiteral("Výsledek"))
+                return;
+            seen = true;
+            // The finished series still shows while the result is read.
+            QCOMPARE(w->pozice->TestP->text(), lastSymbol);
+            QCOMPARE(askedCells(*w).size(), 4);
+            QCOMPARE(w->Z[last]->background(), RightColour);
+            QCOMPARE(w->Dobre->text(), QStringLiteral("3"));
+            QCOMPARE(w->Spatne->text(), QStringLiteral("1"));
+            QVERIFY(!QFile::exists(QStringLiteral("Zorvan.log")));
+        };
+        QTest::mouseClick(w->Z[last], Qt::LeftButton);
+        QVERIFY(seen);
+        QCOMPARE(desktop->messages.last().text,
+            QStringLiteral("75 % správně\r\n3 sec.\r\nSkóre: 10,00"));
+        // Then the log line, the cleared table and the next element.
+        QCOMPARE(readLog(),
+            QByteArray("13.12.2026           Sk\xF3re: 10,00   \xE8"
+                       "as: 3 sec.    75 % spr\xE1vn\xEC      (Po\xE8"
+                       "et: 4 , Dob\xF8"
+                       "e:3, \x8Apatn\xEC:1)\r\n"));
+        QCOMPARE(askedCells(*w), QList<int> {});
+        QCOMPARE(w->Dobre->text(), QStringLiteral("0"));
+        QCOMPARE(w->pozice->TestP->text(), w->Z[w->T]->text());
+        QCOMPARE(w->pozice->series().nBody, 0);
+    }
+
+    void leavingAndReenteringResumes()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        play(*w, 2);
+        const int asked = w->T;
+        w->mnuNazvy->trigger();
+        QCOMPARE(w->T, 0);
+        QCOMPARE(w->tmpTestZn, asked);
+        QVERIFY(w->mnuPoz->isEnabled() && w->mnuBarvy0->menuAction()->isEnabled());
+        QVERIFY(!w->pozice->TestP->isVisible() && !w->Dobre->isVisible());
+        for (int z = 1; z <= 109; ++z) {
+            QCOMPARE(w->Z[z]->textColor(), w->FontColorZn);
+            QCOMPARE(w->Z[z]->toolTip(), w->NazevPrvku[z]);
+        }
+    }
+
+    void reenteringAsksTheSameElement()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        play(*w, 2);
+        const int asked = w->T;
+        w->mnuOx->trigger();
+        w->mnuPoz->trigger();
+        QCOMPARE(w->T, asked);
+        QCOMPARE(w->pozice->TestP->text(), w->Z[asked]->text());
+        QCOMPARE(w->Dobre->text(), QStringLiteral("0"));
+        QCOMPARE(askedCells(*w), QList<int> {});
+    }
+
+    void logClearedThenTwoSeries()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        w->mnuLogClear->trigger();
+        w->mnuLog->trigger();
+        QVERIFY(w->mnuLog->isChecked());
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        play(*w, 6);
+        const QList<QByteArray> lines = readLog().split('\n');
+        QCOMPARE(lines.size(), 4); // three lines and the empty rest
+        QCOMPARE(lines[0],
+            QByteArray("V\xFDsledky testov\xE1n\xED znalosti um\xEDst\xECn\xED prvk\xF9 v "
+                       "periodick\xE9 tabulce prvk\xF9\r"));
+        QVERIFY(lines[1].startsWith("13.12.2026           Sk\xF3re: "));
+        QVERIFY(lines[2].endsWith("(Po\xE8"
+                                  "et: 3 , Dob\xF8"
+                                  "e:3, \x8Apatn\xEC:0)\r"));
+    }
+
+    void loggingOffLeavesTheFileAlone()
+    {
+        QFile f(QStringLiteral("Zorvan.log"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kept\r\n");
+        f.close();
+        auto w = enterTest();
+        QVERIFY(w);
+        QVERIFY(!w->mnuLog->isChecked());
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        play(*w, 3);
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(readLog(), QByteArray("kept\r\n"));
+    }
+
+    void unwritableLogWarnsAndTheTestGoesOn()
+    {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("Zorvan.log")));
+        auto w = enterTest();
+        QVERIFY(w);
+        w->mnuLog->setChecked(true);
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        play(*w, 3);
+        QCOMPARE(desktop->messages.size(), 2);
+        QCOMPARE(desktop->messages[0].title, QStringLiteral("Výsledek"));
+        const RecordingDesktop::Message &warning = desktop->messages[1];
+        QCOMPARE(warning.icon, Desktop::Icon::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Upozornění"));
+        QVERIFY(warning.text.contains(cwd->file(QStringLiteral("Zorvan.log"))));
+        QCOMPARE(askedCells(*w), QList<int> {}); // the next series is ready
+        play(*w, 1);
+        QCOMPARE(w->Dobre->text(), QStringLiteral("1"));
+
+        w->mnuLogClear->trigger();
+        QCOMPARE(desktop->messages.size(), 3);
+        QCOMPARE(desktop->messages[2].title, QStringLiteral("Upozornění"));
+        QVERIFY(desktop->messages[2].text.contains(cwd->file(QStringLiteral("Zorvan.log"))));
+    }
+
+    void blackCellBackgroundNeverHangs()
+    {
+        auto w = std::make_unique<Zorvan>();
+        w->BgrS = 0; // a colour the settings file refuses, but black is a colour
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->mnuPoz->trigger();
+        play(*w, 30, [](int k) { return k % 3 == 0; });
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].text.left(14), QStringLiteral("66,6 % správně"));
+        play(*w, 30);
+        QCOMPARE(desktop->messages.size(), 2);
+    }
+
+    void seriesAcrossMidnight()
+    {
+        desktop->clock = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 50));
+        desktop->monotonicMs = 1000000;
+        auto w = enterTest();
+        QVERIFY(w);
+        w->mnuLog->setChecked(true);
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        play(*w, 2);
+        desktop->clock = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 10));
+        desktop->monotonicMs = 1020000;
+        QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+        QCOMPARE(desktop->messages.size(), 1);
+        QVERIFY(desktop->messages[0].text.contains(QStringLiteral("\r\n20 sec.\r\n")));
+        QVERIFY(readLog().startsWith("14.12.2026           Sk\xF3re: 38,49   \xE8"
+                                     "as: 20 sec."));
+    }
+
+    void savedModeStartsTheTest()
+    {
+        writeIni("Stav: Test Pozice\r\n");
+        desktop->randomSource = nullptr;
+        desktop->randoms = {0.0};
+        {
+            Zorvan w;
+            QVERIFY(!w.mnuPoz->isEnabled());
+            QCOMPARE(w.T, 1);
+            QCOMPARE(w.pozice->TestP->text(), QStringLiteral("H"));
+            w.close();
+        }
+        QVERIFY(readIni().startsWith("Stav: Test Pozice\r\n"));
+    }
+
+    // Random counts, check-box flips by mouse and keyboard, clicks anywhere, clock jumps and
+    // a black cell background: thousands of answers, and the bookkeeping always adds up.
+    void randomAnswersNeverHangOrCrash()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("ZORVAN_SEED")
+            ? quint32(qEnvironmentVariableIntValue("ZORVAN_SEED"))
+            : 20261213u;
+        QRandomGenerator r(seed);
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = *w->pozice;
+        w->mnuLog->setChecked(true);
+        static const QStringList counts {QStringLiteral("30"), QStringLiteral("3"),
+            QStringLiteral("2"), QStringLiteral("-5"), QStringLiteral("12,7"),
+            QStringLiteral("200"), QStringLiteral("abc"), QString(),
+            QStringLiteral("99999999999999999999999"), QStringLiteral("1e400"),
+            QStringLiteral("-1e400"), QStringLiteral("nan"), QStringLiteral("5"),
+            QStringLiteral("109"), QStringLiteral("4")};
+        const auto fail = [&](int step, const char *what) {
+            return qPrintable(QStringLiteral("seed %1 (ZORVAN_SEED), step %2: %3")
+                                  .arg(seed)
+                                  .arg(step)
+                                  .arg(QLatin1String(what)));
+        };
+        for (int step = 0; step < 4000; ++step) {
+            switch (r.bounded(40)) {
+            case 0:
+                p.PocetPr->setText(counts[r.bounded(int(counts.size()))]);
+                break;
+            case 1:
+                QTest::mouseClick(r.bounded(2) ? p.chbLant : p.chbAct, Qt::LeftButton);
+                break;
+            case 2: // the keyboard: the box changes, the cells do not
+                (r.bounded(2) ? p.chbLant : p.chbAct)->toggle();
+                break;
+            case 3:
+                desktop->monotonicMs += qint64(r.bounded(100000)) - 50000; // even backwards
+                break;
+            case 4:
+                w->Blank->setFocus();
+                break;
+            default: {
+                const int cell = r.bounded(3) ? w->T : int(r.bounded(110));
+                w->ZClick(cell);
+                desktop->monotonicMs += r.bounded(3000);
+            }
+            }
+            QCoreApplication::processEvents();
+            const PlacementSeries &s = p.series();
+            QVERIFY2(w->T >= 1 && w->T <= 109, fail(step, "T out of the table"));
+            QVERIFY2(w->T == s.T, fail(step, "the window's T differs"));
+            QVERIFY2(s.nBody == s.dobre + s.spatne, fail(step, "counts do not add up"));
+            QVERIFY2(w->Dobre->text().toInt() == s.dobre && w->Spatne->text().toInt() == s.spatne,
+                fail(step, "captions differ from the counts"));
+            QVERIFY2(askedCells(*w).size() == s.nBody, fail(step, "asked cells differ"));
+            QVERIFY2(s.nBody < PlacementSeries::limit(true, true), fail(step, "series too long"));
+            QVERIFY2(p.TestP->text() == w->Z[w->T]->text(), fail(step, "TestP differs"));
+            if (step == 2000)
+                w->BgrS = 0; // black from here on: a new entry paints with it
+            if (step == 2001) {
+                w->mnuNazvy->trigger();
+                w->mnuPoz->trigger();
+            }
+        }
+        int results = 0;
+        for (const RecordingDesktop::Message &m : std::as_const(desktop->messages))
+            results += m.title == QStringLiteral("Výsledek");
+        QVERIFY2(results > 10, fail(4000, "too few series ended"));
+        QCOMPARE(readLog().count("Sk\xF3re: "), results);
+    }
+};
+
+QTEST_MAIN(TestPlacementTest)
+#include "tst_placementtest.moc"

@@ -1,0 +1,189 @@
+#include "quizzes/testlog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+
+TestLog::Entry example()
+{
+    TestLog::Entry e;
+    e.date = QDate(2026, 12, 11);
+    e.score = QStringLiteral("3,65");
+    e.seconds = 123;
+    e.percentTenths = 833;
+    e.nBody = 30;
+    e.dobre = QStringLiteral("25");
+    e.spatne = QStringLiteral("5");
+    return e;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The result line of the example, byte for byte: Windows-1250, CR LF.
+const QByteArray exampleBytes = "11.12.2026           Sk\xF3re: 3,65    \xE8"
+                                "as: 123 sec.  83,3 % spr\xE1vn\xEC    (Po\xE8"
+                                "et: 30 , Dob\xF8"
+                                "e:25, \x8Apatn\xEC:5)\r\n";
+
+} // namespace
+
+Q_DECLARE_METATYPE(TestLog::Entry)
+
+class TestTestLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultLine_data()
+    {
+        QTest::addColumn<TestLog::Entry>("entry");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("the example") << example() << czech << exampleBytes;
+
+        TestLog::Entry zero = example();
+        zero.seconds = 0;
+        zero.score = QStringLiteral("0,00");
+        zero.percentTenths = 1000;
+        zero.nBody = 3;
+        zero.dobre = QStringLiteral("3");
+        zero.spatne = QStringLiteral("0");
+        QTest::newRow("0 seconds, 100 %")
+            << zero << czech
+            << QByteArray("11.12.2026           Sk\xF3re: 0,00    \xE8"
+                          "as: 0 sec.    100 % spr\xE1vn\xEC     (Po\xE8"
+                          "et: 3 , Dob\xF8"
+                          "e:3, \x8Apatn\xEC:0)\r\n");
+
+        // A score past column 37 goes on in a new line at that column.
+        TestLog::Entry wide = example();
+        wide.score = QStringLiteral("12\u00A0345\u00A0678,90");
+        wide.seconds = 98765;
+        QTest::newRow("past a stop") << wide << czech
+                                     << QByteArray("11.12.2026           Sk\xF3re: 12\xA0"
+                                                   "345\xA0"
+                                                   "678,90\r\n"
+                                            + QByteArray(36, ' ')
+                                            + "\xE8"
+                                              "as: 98765 sec.\r\n"
+                                            + QByteArray(50, ' ')
+                                            + " 83,3 % spr\xE1vn\xEC    (Po\xE8"
+                                              "et: 30 , Dob\xF8"
+                                              "e:25, \x8Apatn\xEC:5)\r\n");
+
+        TestLog::Entry c = example();
+        c.score = QStringLiteral("3.65");
+        QTest::newRow("C locale") << c << QLocale::c()
+                                  << QByteArray("11 Dec 2026          Sk\xF3re: 3.65    \xE8"
+                                                "as: 123 sec.  83.3 % spr\xE1vn\xEC    (Po\xE8"
+                                                "et: 30 , Dob\xF8"
+                                                "e:25, \x8Apatn\xEC:5)\r\n");
+    }
+
+    void resultLine()
+    {
+        QFETCH(TestLog::Entry, entry);
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TestLog::resultBytes(entry, locale), bytes);
+    }
+
+    void numberItems_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("whole") << 123.0 << QStringLiteral(" 123 ");
+        QTest::newRow("zero") << 0.0 << QStringLiteral(" 0 ");
+        QTest::newRow("one decimal") << 83.3 << QStringLiteral(" 83,3 ");
+        QTest::newRow("negative") << -5.0 << QStringLiteral("-5 ");
+        QTest::newRow("no grouping") << 12345.0 << QStringLiteral(" 12345 ");
+    }
+
+    void numberItems()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, item);
+        QCOMPARE(TestLog::numberItem(value, czech), item);
+    }
+
+    void czechDatesInFull()
+    {
+        QCOMPARE(TestLog::dateText(QDate(2027, 1, 5), czech), QStringLiteral("5.1.2027"));
+    }
+
+    void clearThenTwoSeriesGiveThreeLines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zorvan.log"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old results\r\n");
+        old.close();
+
+        QVERIFY(TestLog::clear(path));
+        QVERIFY(TestLog::append(path, example(), czech));
+        QVERIFY(TestLog::append(path, example(), czech));
+        QCOMPARE(readAll(path),
+            QByteArray("V\xFDsledky testov\xE1n\xED znalosti um\xEDst\xECn\xED prvk\xF9 v "
+                       "periodick\xE9 tabulce prvk\xF9\r\n")
+                + exampleBytes + exampleBytes);
+    }
+
+    void missingFileGetsTheLineAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zorvan.log"));
+        QVERIFY(TestLog::append(path, example(), czech));
+        QCOMPARE(readAll(path), exampleBytes);
+    }
+
+    void appendingKeepsWhatWasThere()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zorvan.log"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no line end");
+        f.close();
+        QVERIFY(TestLog::append(path, example(), czech));
+        QCOMPARE(readAll(path), "no line end" + exampleBytes);
+    }
+
+    void unwritableLogFails()
+    {
+        QTemporaryDir dir;
+        // A directory where the log should be: neither appended to nor replaced.
+        const QString path = dir.filePath(QStringLiteral("Zorvan.log"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Zorvan.log")));
+        QVERIFY(!TestLog::append(path, example(), czech));
+        QVERIFY(!TestLog::clear(path));
+        QVERIFY(QFileInfo(path).isDir());
+
+        // A file the user protected stays as it was (root may write it anyway).
+        const QString ro = dir.filePath(QStringLiteral("ro.log"));
+        QFile f(ro);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kept\r\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner));
+        if (QFileInfo(ro).isWritable())
+            QSKIP("running with rights that ignore file permissions");
+        QVERIFY(!TestLog::clear(ro));
+        QVERIFY(!TestLog::append(ro, example(), czech));
+        QCOMPARE(readAll(ro), QByteArray("kept\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTestLog)
+#include "tst_testlog.moc"

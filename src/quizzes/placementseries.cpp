@@ -1,0 +1,264 @@
+#include "placementseries.h"
+
+#include "platform/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int DefaultCount = 30;
+
+// A uniform draw rejects at most a few hundred times; a source that keeps giving the same
+// number (a broken generator) must not hang the window, so the draw then takes the next
+// acceptable element in order.
+constexpr int MaxRejections = 10000;
+
+// Int(span × r + 1) for r in [0, 1), kept inside 1…span whatever the source gives.
+int scaled(double r, int span)
+{
+    if (!(r >= 0)) // also NaN
+        r = 0;
+    const int n = int(std::floor(span * std::min(r, 1.0) + 1));
+    return std::clamp(n, 1, span);
+}
+
+} // namespace
+
+bool PlacementSeries::inGroup(Group g, int z)
+{
+    return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= LastCell;
+}
+
+int PlacementSeries::limit(bool lanthanoids, bool late)
+{
+    return 75 + (lanthanoids ? 14 : 0) + (late ? 20 : 0);
+}
+
+std::optional<double> PlacementSeries::countValue(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double d = locale.toDouble(text.trimmed(), &ok);
+    if (ok)
+        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt; // "nan", "inf"
+    // A number with more digits than a double holds: the locale reads it as ±infinity.
+    if (std::isinf(d))
+        return d;
+    return std::nullopt;
+}
+
+PlacementSeries::CountCheck PlacementSeries::checkCount(
+    const QString &text, int limit, const QLocale &locale)
+{
+    CountCheck c;
+    std::optional<double> value = countValue(text, locale);
+    if (!value) {
+        c.notNumeric = true;
+        value = DefaultCount;
+    }
+    // Compared as a double: a count past any integer range is only ever lowered to the limit.
+    double n = std::floor(*value);
+    if (n < MinCount)
+        n = MinCount;
+    if (n > limit)
+        n = limit;
+    c.text = QString::number(int(n));
+    return c;
+}
+
+int PlacementSeries::firstElement(int tmpTestZn, double r)
+{
+    if (tmpTestZn > 0 && tmpTestZn <= LastCell)
+        return tmpTestZn;
+    return scaled(r, 56); // hydrogen to barium
+}
+
+QString PlacementSeries::Result::percentText() const
+{
+    return NumberText::significant(percentTenths / 10.0, 15);
+}
+
+QString PlacementSeries::Result::secondsText() const
+{
+    return NumberText::significant(double(seconds), 15);
+}
+
+QString PlacementSeries::Result::message() const
+{
+    return percentText() + QStringLiteral(" % správně\r\n") + secondsText()
+        + QStringLiteral(" sec.\r\nSkóre: ") + score;
+}
+
+QString PlacementSeries::scoreText(qint64 seconds, int spatne, int nPr, const QLocale &locale)
+{
+    const double score
+        = 10.0 * (double(seconds) + 5.0 * std::pow(double(spatne), 1.5)) / std::pow(nPr, 1.5);
+    return locale.toString(score, 'f', 2);
+}
+
+PlacementSeries::Cell PlacementSeries::cell(int z) const
+{
+    return z >= FirstCell && z <= LastCell ? m_cells[size_t(z)] : Cell::Free;
+}
+
+bool PlacementSeries::asked(int z) const
+{
+    const Cell c = cell(z);
+    return c == Cell::Right || c == Cell::Wrong;
+}
+
+void PlacementSeries::start(int first)
+{
+    m_cells.fill(Cell::Free);
+    nBody = dobre = spatne = 0;
+    T = first;
+}
+
+void PlacementSeries::includeGroup(Group g, bool included)
+{
+    for (int z = FirstCell; z <= LastCell; ++z)
+        if (inGroup(g, z) && !asked(z))
+            m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
+}
+
+void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
+{
+    // Only the two groups: their marked cells turn free or left out as the boxes say now.
+    for (int z = FirstCell; z <= LastCell; ++z) {
+        bool included = false;
+        if (inGroup(Group::Late, z))
+            included = late;
+        else if (inGroup(Group::Lanthanoids, z))
+            included = lanthanoids;
+        else
+            continue;
+        if (m_cells[size_t(z)] != Cell::Free)
+            m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
+    }
+    dobre = spatne = nBody = 0;
+}
+
+int PlacementSeries::leave()
+{
+    const int asked = T;
+    m_cells.fill(Cell::Free);
+    nBody = dobre = spatne = 0;
+    T = 0;
+    return asked;
+}
+
+void PlacementSeries::clearAsked()
+{
+    for (Cell &c : m_cells)
+        if (c == Cell::Right || c == Cell::Wrong)
+            c = Cell::Free;
+}
+
+bool PlacementSeries::excluded(int z, bool lanthanoids, bool late) const
+{
+    return (inGroup(Group::Lanthanoids, z) && !lanthanoids) || (inGroup(Group::Late, z) && !late);
+}
+
+bool PlacementSeries::acceptable(int z, bool lanthanoids, bool late) const
+{
+    return !asked(z) && !excluded(z, lanthanoids, late);
+}
+
+PlacementSeries::Answer PlacementSeries::answer(int i, const QString &countText, bool lanthanoids,
+    bool late, qint64 nowMs, const std::function<double()> &random)
+{
+    Answer a;
+    const std::optional<double> value = countValue(countText);
+    if (!value) {
+        a.ignored = true;
+        a.countText = QString::number(DefaultCount);
+        return a;
+    }
+
+    // The length, from the box at every answer: at least 3, longer than the answers given,
+    // at most the limit. Compared as a double, so no typed count overflows.
+    const int lim = limit(lanthanoids, late);
+    double n = std::floor(*value);
+    bool changed = false;
+    if (n < MinCount) {
+        n = MinCount;
+        changed = true;
+    }
+    if (n <= nBody) {
+        n = nBody + 1;
+        changed = true;
+    }
+    if (n > lim) {
+        n = lim;
+        changed = true;
+    }
+    nPr = int(n);
+    if (changed)
+        a.countText = QString::number(nPr);
+
+    a.asked = T;
+    if (nPr <= nBody) {
+        // Only after a group was left out with more answers given than the new limit: the
+        // series starts again with the element being asked.
+        PoziceClear(lanthanoids, late);
+        clearAsked();
+        return a;
+    }
+
+    a.scored = true;
+    if (nBody == 0)
+        m_startMs = nowMs;
+    if (i == T) {
+        m_cells[size_t(T)] = Cell::Right;
+        ++dobre;
+    } else {
+        a.impossible = asked(i) || cell(i) == Cell::LeftOut;
+        m_cells[size_t(T)] = Cell::Wrong; // the asked cell shows where the element lies
+        ++spatne;
+    }
+    nBody = dobre + spatne;
+    if (nBody <= lim)
+        drawNext(lanthanoids, late, nowMs, random, a.result);
+    return a;
+}
+
+void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
+    const std::function<double()> &random, std::optional<Result> &result)
+{
+    for (int pass = 0;; ++pass) {
+        T = scaled(random(), LastCell);
+        const bool rejected = !acceptable(T, lanthanoids, late);
+        // Judged against the finished series in the pass that ends it; later passes see the
+        // cleared table. Ending sets nBody to 0, so it happens once.
+        if (nBody == nPr) {
+            result = finish(nowMs);
+            PoziceClear(lanthanoids, late);
+            clearAsked();
+        }
+        if (!rejected)
+            return;
+        if (pass >= MaxRejections) {
+            for (int k = 0; k < LastCell; ++k) {
+                const int z = (T + k - 1) % LastCell + 1;
+                if (acceptable(z, lanthanoids, late)) {
+                    T = z;
+                    return;
+                }
+            }
+            return; // nothing acceptable is left: keep the drawn element rather than hang
+        }
+    }
+}
+
+PlacementSeries::Result PlacementSeries::finish(qint64 nowMs) const
+{
+    Result r;
+    // A monotonic clock: a series across midnight or a clock set back counts its real time.
+    r.seconds = std::max<qint64>(0, (nowMs - m_startMs) / 1000);
+    r.nBody = nBody;
+    r.dobre = dobre;
+    r.spatne = spatne;
+    r.percentTenths = nBody > 0 ? int(1000LL * dobre / nBody) : 0;
+    r.score = scoreText(r.seconds, spatne, nPr);
+    return r;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+// The bookkeeping of the placement test, without widgets: which cells were asked in the
+// series and how they were answered, the counts, the length rules of the count box, the draw
+// of the next element and the result of a finished series.
+//
+//   cells 1…109   Free      not asked yet, available (painted blank: BgrS on BgrS)
+//                 LeftOut   in a group the check boxes leave out (the window's colour)
+//                 Right     asked and answered right (black on light green)
+//                 Wrong     asked and answered wrong (black on light red)
+//
+// The panel paints the cells from these states. The test knows a cell was asked from this
+// array, not from the cell's black text: a black cell background would otherwise make every
+// cell look asked and the draw would never find an element.
+class PlacementSeries
+{
+public:
+    enum class Cell : quint8 { Free, LeftOut, Right, Wrong };
+    enum class Group { Lanthanoids, Late }; // 58…71 (chbLant), 90…109 thorium on (chbAct)
+
+    static constexpr int FirstCell = 1;
+    static constexpr int LastCell = 109;
+    static constexpr int MinCount = 3;
+
+    static bool inGroup(Group g, int z);
+    // The number of elements a series can ask: 75, 89, 95 or 109.
+    static int limit(bool lanthanoids, bool late);
+
+    // The count box's text as a number in the locale: nullopt when it is no number. Digits too
+    // many for a double give ±infinity, which the rules clamp like any other count.
+    static std::optional<double> countValue(const QString &text, const QLocale &locale = QLocale());
+
+    // The rule run when the count box loses the focus: the whole part, at least 3, at most the
+    // limit. A text that is no number becomes "30" first, and notNumeric asks for the warning.
+    struct CountCheck
+    {
+        QString text;
+        bool notNumeric = false;
+    };
+    static CountCheck checkCount(const QString &text, int limit, const QLocale &locale = QLocale());
+
+    // The first element of a series entered from the menu: the remembered one, or one of
+    // hydrogen to barium for r in [0, 1).
+    static int firstElement(int tmpTestZn, double r);
+
+    // What a finished series scored.
+    struct Result
+    {
+        qint64 seconds = 0; // whole seconds from the first to the last answer
+        int percentTenths = 0; // share of right answers in tenths of a percent, cut down
+        QString score; // two decimals with the locale's separators; lower is better
+        int nBody = 0;
+        int dobre = 0;
+        int spatne = 0;
+
+        QString percentText() const; // shortest form: "83,3", "100"
+        QString secondsText() const;
+        // The three lines of the "Výsledek" message, joined by CR LF.
+        QString message() const;
+    };
+    // 10 × (seconds + 5 × wrong^1.5) / length^1.5 with exactly two decimals.
+    static QString scoreText(
+        qint64 seconds, int spatne, int nPr, const QLocale &locale = QLocale());
+
+    // What one click on a cell did, for the panel to show in the right order.
+    struct Answer
+    {
+        // The count box held no number: it shows "30", the warning is due and nothing else
+        // happened.
+        bool ignored = false;
+        std::optional<QString> countText; // the box's new text where a rule changed it
+        // false: the count had fallen to the answers given (a group was left out in
+        // mid-series), so the series was cleared and the click not scored.
+        bool scored = false;
+        int asked = 0; // the element the answer was for
+        bool impossible = false; // the clicked cell was asked already or is left out
+        std::optional<Result> result; // the series ended with this answer
+    };
+
+    // The element being asked, 0 before the first start.
+    int T = 0;
+    int nBody = 0;
+    int dobre = 0;
+    int spatne = 0;
+    int nPr = 30; // the length, read again from the count box at every answer
+
+    Cell cell(int z) const;
+    bool asked(int z) const;
+
+    // Entry: every cell free, the counts 0, `first` asked.
+    void start(int first);
+    // A check box's rule: the group's cells not asked in this series become free or left out.
+    void includeGroup(Group g, bool included);
+    // A new series: the groups' marked cells free or left out as the boxes say, the counts 0.
+    void PoziceClear(bool lanthanoids, bool late);
+    // Leaving the test: every cell free, the counts 0; returns the element that was asked.
+    int leave();
+
+    // One click on cell i. nowMs is a monotonic clock in milliseconds; random gives numbers
+    // in [0, 1) for the draw of the next element.
+    Answer answer(int i, const QString &countText, bool lanthanoids, bool late, qint64 nowMs,
+        const std::function<double()> &random);
+
+private:
+    bool excluded(int z, bool lanthanoids, bool late) const;
+    bool acceptable(int z, bool lanthanoids, bool late) const;
+    void drawNext(bool lanthanoids, bool late, qint64 nowMs, const std::function<double()> &random,
+        std::optional<Result> &result);
+    Result finish(qint64 nowMs) const;
+    void clearAsked();
+
+    std::array<Cell, LastCell + 1> m_cells {};
+    qint64 m_startMs = 0; // the first answer of the series
+};

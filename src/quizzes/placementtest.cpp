@@ -1,0 +1,347 @@
+#include "placementtest.h"
+
+#include "catalogue/tablelayout.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "platform/desktop.h"
+#include "platform/look.h"
+#include "platform/twips.h"
+#include "quizzes/testlog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Cell = PlacementSeries::Cell;
+using Group = PlacementSeries::Group;
+
+constexpr VbColor Black = 0x00000000;
+constexpr VbColor RightColour = 0x00AAFFAA; // light green
+constexpr VbColor WrongColour = 0x00AAAAFF; // light red
+
+// The check boxes act when a mouse button is released over them, after the box has taken its
+// new state; a change made with the keyboard recolours nothing.
+class MouseUpCheckBox : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+    std::function<void()> onMouseUp;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QCheckBox::mouseReleaseEvent(e);
+        if (onMouseUp)
+            onMouseUp();
+    }
+};
+
+} // namespace
+
+PlacementTest::PlacementTest(Zorvan &window)
+    : Mode(window, ModeId::Pozice)
+{
+    connect(w.mnuLogClear, &QAction::triggered, this, [this] {
+        if (!TestLog::clear(TestLog::path())) {
+            Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+                QStringLiteral("Log testu\n%1\nnelze vymazat ani vytvořit.")
+                    .arg(QDir::toNativeSeparators(TestLog::path())));
+        }
+    });
+}
+
+void PlacementTest::createPanel()
+{
+    QWidget *s = w.surface();
+    w.createCounters();
+
+    TestP = new QLabel(s);
+    TestP->setObjectName(QStringLiteral("TestP"));
+    TestP->setGeometry(Twips::toRect(2340, 240, 555, 600));
+    TestP->setFrameStyle(QFrame::Box | QFrame::Plain);
+    TestP->setLineWidth(1);
+    TestP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TestP->setAttribute(Qt::WA_NoMousePropagation);
+    TestP->hide();
+
+    PocetPr = new QLineEdit(QStringLiteral("30"), s);
+    PocetPr->setObjectName(QStringLiteral("PocetPr"));
+    PocetPr->setGeometry(Twips::toRect(3480, 240, 405, 300));
+    PocetPr->setAlignment(Qt::AlignRight);
+    PocetPr->installEventFilter(this);
+    PocetPr->hide();
+
+    Pocet = new QLabel(QStringLiteral("počet zkoušených prvků"), s);
+    Pocet->setObjectName(QStringLiteral("Pocet"));
+    Pocet->setGeometry(Twips::toRect(3960, 270, 1900, 250));
+    Pocet->setAttribute(Qt::WA_NoMousePropagation);
+    Look::setTextColor(Pocet, w.FontColor); // not among the controls a colour choice changes
+    Pocet->hide();
+
+    const auto checkBox
+        = [&](const QString &caption, const char *name, const QRect &place, Group group) {
+              auto *b = new MouseUpCheckBox(caption, s);
+              b->setObjectName(QLatin1String(name));
+              // A box lower than the style's indicator would cut off its lower edge.
+              const int indicator = b->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, b);
+              b->setGeometry(place.adjusted(0, 0, 0, std::max(0, indicator - place.height())));
+              b->onMouseUp = [this, group, b] { groupMouseUp(group, b); };
+              w.addFontColorControl(b);
+              b->hide();
+              return b;
+          };
+    chbLant = checkBox(QStringLiteral("včetně Lanthanoidů "), "chbLant",
+        Twips::toRect(3480, 550, 1800, 300), Group::Lanthanoids);
+    chbAct = checkBox(QStringLiteral("včetně Aktinoidů"), "chbAct",
+        Twips::toRect(3480, 850, 1800, 195), Group::Late);
+    chbAct->setToolTip(QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                                      "tedy i Rutherdfordium až Meitnerium)"));
+}
+
+int PlacementTest::limit() const
+{
+    return PlacementSeries::limit(chbLant->isChecked(), chbAct->isChecked());
+}
+
+void PlacementTest::enter()
+{
+    if (!TestP)
+        createPanel();
+    m_active = true;
+    showCounts(0, 0);
+    w.Dobre->setGeometry(Twips::toRect(2280, 900, 315, 225));
+    w.Spatne->setGeometry(Twips::toRect(2620, 900, 315, 225));
+    // The cells' font 3 points larger and their colours, as they are now: the label is made
+    // on first entry, and the font and colours may have been chosen since.
+    QFont big = w.cellFont();
+    big.setPointSizeF(big.pointSizeF() + 3);
+    TestP->setFont(big);
+    Look::setTextColor(TestP, w.FontColorZn);
+    Look::setBackground(TestP, w.BgrS);
+    TestP->show();
+
+    // Every cell blank, no name in a tooltip; the first element is set below.
+    m_series.start(0);
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setToolTip(QString());
+    paintCells();
+    for (QWidget *c : {static_cast<QWidget *>(w.Dobre), static_cast<QWidget *>(w.Spatne),
+             static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
+             static_cast<QWidget *>(PocetPr), static_cast<QWidget *>(Pocet)})
+        c->show();
+    chbLant_MouseUp();
+    chbAct_MouseUp();
+
+    // The element left behind by a test, else one of hydrogen to barium, whatever the boxes
+    // leave out.
+    const bool remembered = w.tmpTestZn > 0 && w.tmpTestZn <= PlacementSeries::LastCell;
+    m_series.T = PlacementSeries::firstElement(
+        w.tmpTestZn, remembered ? 0.0 : Desktop::instance().random());
+    showAsked();
+}
+
+void PlacementTest::teardown()
+{
+    if (!TestP)
+        return;
+    m_active = false;
+    w.tmpTestZn = qint16(m_series.leave());
+    w.T = 0;
+    TestP->hide();
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        w.Z[z]->setTextColor(w.FontColorZn);
+        w.Z[z]->setBackground(w.BgrS);
+        w.Z[z]->setToolTip(w.NazevPrvku[z]);
+    }
+    for (QWidget *c : {static_cast<QWidget *>(w.Dobre), static_cast<QWidget *>(w.Spatne),
+             static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
+             static_cast<QWidget *>(Pocet), static_cast<QWidget *>(PocetPr)})
+        c->hide();
+    showCounts(0, 0);
+    w.Blank->setFocus();
+}
+
+void PlacementTest::showAsked()
+{
+    w.T = m_series.T;
+    TestP->setText(w.Z[m_series.T]->text());
+}
+
+void PlacementTest::showCounts(int dobre, int spatne)
+{
+    w.Dobre->setText(QString::number(dobre));
+    w.Spatne->setText(QString::number(spatne));
+}
+
+void PlacementTest::paintCell(int z)
+{
+    ElementCell *c = w.Z[z];
+    switch (m_series.cell(z)) {
+    case Cell::Free:
+        c->setTextColor(w.BgrS);
+        c->setBackground(w.BgrS);
+        break;
+    case Cell::LeftOut: {
+        // The window's current colour: the hour-of-truth test changes it for its pictures.
+        const VbColor window = fromQColor(w.surface()->palette().color(QPalette::Window));
+        c->setTextColor(window);
+        c->setBackground(window);
+        break;
+    }
+    case Cell::Right:
+        c->setTextColor(Black);
+        c->setBackground(RightColour);
+        break;
+    case Cell::Wrong:
+        c->setTextColor(Black);
+        c->setBackground(WrongColour);
+        break;
+    }
+}
+
+void PlacementTest::paintCells()
+{
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        paintCell(z);
+}
+
+void PlacementTest::warnCount()
+{
+    Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+        QStringLiteral("Počet musí být číslo!"));
+}
+
+void PlacementTest::PocetPr_LostFocus()
+{
+    if (!PocetPr)
+        createPanel();
+    const PlacementSeries::CountCheck c = PlacementSeries::checkCount(PocetPr->text(), limit());
+    PocetPr->setText(c.text);
+    if (c.notNumeric) {
+        warnCount();
+        if (PocetPr->isVisible())
+            PocetPr->setFocus();
+    }
+}
+
+void PlacementTest::chbLant_MouseUp()
+{
+    if (!chbLant)
+        createPanel();
+    groupMouseUp(Group::Lanthanoids, chbLant);
+}
+
+void PlacementTest::chbAct_MouseUp()
+{
+    if (!chbAct)
+        createPanel();
+    groupMouseUp(Group::Late, chbAct);
+}
+
+void PlacementTest::groupMouseUp(Group group, const QCheckBox *box)
+{
+    PocetPr_LostFocus(); // the count respects the new limit
+    m_series.includeGroup(group, box->isChecked());
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        if (PlacementSeries::inGroup(group, z))
+            paintCell(z);
+}
+
+void PlacementTest::PoziceClear()
+{
+    m_series.PoziceClear(chbLant->isChecked(), chbAct->isChecked());
+    paintCells();
+    showCounts(0, 0);
+}
+
+bool PlacementTest::cellClick(int n, const QString &)
+{
+    if (!m_active)
+        return true;
+    const PlacementSeries::Answer a
+        = m_series.answer(n, PocetPr->text(), chbLant->isChecked(), chbAct->isChecked(),
+            Desktop::instance().elapsedMs(), [] { return Desktop::instance().random(); });
+    if (a.countText)
+        PocetPr->setText(*a.countText);
+    if (a.ignored) {
+        warnCount();
+        PocetPr->setFocus();
+        return false;
+    }
+
+    if (a.scored) {
+        // The asked element's symbol shows before any message; its colour tells the answer.
+        ElementCell *asked = w.Z[a.asked];
+        asked->setTextColor(Black);
+        if (a.impossible)
+            Desktop::instance().message(&w, Desktop::Icon::Critical, QStringLiteral("Zorvan"),
+                QStringLiteral(" Tak tenthle to přece být nemůže! "));
+        asked->setBackground(n == a.asked ? RightColour : WrongColour);
+        if (a.result)
+            endOfSeries(*a.result);
+        else
+            showCounts(m_series.dobre, m_series.spatne);
+    } else {
+        // The count fell to the answers given: the series starts again, nothing scored.
+        paintCells();
+        showCounts(0, 0);
+    }
+    showAsked();
+    w.Blank->setFocus();
+    return false;
+}
+
+void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
+{
+    // The finished series still shows while the result is read: its colours, its counts and
+    // its last symbol in TestP.
+    showCounts(result.dobre, result.spatne);
+    w.T = m_series.T;
+    Desktop::instance().message(
+        &w, Desktop::Icon::Information, QStringLiteral("Výsledek"), result.message());
+
+    if (w.mnuLog->isChecked()) {
+        TestLog::Entry e;
+        e.date = Desktop::instance().now().date(); // the wall date, also after midnight
+        e.score = result.score;
+        e.seconds = result.seconds;
+        e.percentTenths = result.percentTenths;
+        e.nBody = result.nBody;
+        e.dobre = w.Dobre->text();
+        e.spatne = w.Spatne->text();
+        const QString path = TestLog::path();
+        if (!TestLog::append(path, e)) {
+            Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+                QStringLiteral("Do logu testu\n%1\nnelze zapsat. Výsledek této série v něm chybí.")
+                    .arg(QDir::toNativeSeparators(path)));
+        }
+    }
+
+    paintCells();
+    showCounts(0, 0);
+}
+
+bool PlacementTest::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PocetPr && event->type() == QEvent::FocusOut && m_active) {
+        // The focus moved to another control of the window; switching windows or opening a
+        // menu is no leaving. Run after the focus change, since the rule may show a message.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (m_active)
+                    PocetPr_LostFocus();
+            });
+    }
+    return Mode::eventFilter(watched, event);
+}

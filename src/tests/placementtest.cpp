@@ -1,5 +1,0 @@
-#include "placementtest.h"
-
-PlacementTest::PlacementTest(Zorvan &window)
-    : Mode(window, ModeId::Pozice)
-{ }

@@ -1,5 +1,6 @@
 #include "zorvan.h"
 
+#include "about/aboutdialog.h"
 #include "artwork/artwork.h"
 #include "catalogue/tablelayout.h"
 #include "mainwin/arrowkeys.h"
@@ -91,6 +92,7 @@ Zorvan::Zorvan(QWidget *parent)
     ct = new TruthTest(*this);
     CT_Timer = new SharedTimer(*this);
     hover = new Hover(*this);
+    hover->watchAboutBox(AboutBox);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(
@@ -207,6 +209,15 @@ void Zorvan::buildSharedControls()
         Text[i] = t;
     }
     Text[8]->raise(); // drawn over Frame
+
+    AboutBox = makeLabel(m_surface, Twips::toRect(5140, 3600, 3810, 240),
+        QStringLiteral("© 2026 autoři programu Zorvan"), Look::font(QStringLiteral("Arial"), 7.8));
+    AboutBox->setObjectName(QStringLiteral("AboutBox"));
+    AboutBox->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    AboutBox->setCursor(Artwork::cellCursor());
+    AboutBox->setToolTip(QStringLiteral(" O programu "));
+    // Its click reaches eventFilter() through the key preview's filter on the application.
+    addFontColorControl(AboutBox);
     m_text8PointSize = Text[8]->font().pointSizeF() > 0 ? Text[8]->font().pointSizeF() : 9.0;
     connect(Text[8], &QLineEdit::textChanged, this, &Zorvan::fitClipboardText);
 }
@@ -316,6 +327,7 @@ void Zorvan::buildMenu()
         connect(modeAction(id), &QAction::triggered, this, [this, id] { enterMode(id); });
     }
     connect(mnuLang, &QAction::triggered, this, [this] { NameLanguage::mnuLang_Click(*this); });
+    connect(mnuAutor, &QAction::triggered, this, &Zorvan::AboutBox_Click);
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -374,8 +386,8 @@ void Zorvan::load()
 
     // 9. (the placement test styles its label when it creates it)
     // 10. (the panels' labels among these take FontColor when they are created)
-    for (QWidget *c : {static_cast<QWidget *>(Frame), static_cast<QWidget *>(Popis1),
-             static_cast<QWidget *>(Popis2)})
+    for (QWidget *c : {static_cast<QWidget *>(AboutBox), static_cast<QWidget *>(Frame),
+             static_cast<QWidget *>(Popis1), static_cast<QWidget *>(Popis2)})
         setTextColor(c, FontColor);
 
     // 11.
@@ -637,6 +649,12 @@ void Zorvan::Form_Click()
     Blank->setFocus();
 }
 
+void Zorvan::AboutBox_Click()
+{
+    AboutDialog dlgAbout(this);
+    dlgAbout.exec();
+}
+
 bool Zorvan::Form_KeyDown(QKeyEvent *event)
 {
     if (isActive(ModeId::Mr))
@@ -757,7 +775,11 @@ bool Zorvan::eventFilter(QObject *watched, QEvent *event)
             m_pressOnSurface = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == m_surface && m_pressOnSurface) {
+        if (watched == AboutBox) {
+            const auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() == Qt::LeftButton && AboutBox->rect().contains(me->position().toPoint()))
+                AboutBox_Click();
+        } else if (watched == m_surface && m_pressOnSurface) {
             m_pressOnSurface = false;
             if (m_surface->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
                 Form_Click();

@@ -61,6 +61,7 @@ public:
     // Shared by the names panel, the formula mode and the symbol search: 1…8.
     std::array<QLineEdit *, 9> Text {};
     QGroupBox *Frame = nullptr; // "Schránka", the clipboard box
+    QLabel *AboutBox = nullptr; // the ownership notice at the lower right; opens the About dialog
     QLineEdit *Blank = nullptr;
     // The counters of right and wrong answers, shared by the two tests, which place them;
     // made by createCounters() when a test first needs them.
@@ -148,6 +149,8 @@ public:
     void ZClick(int index);
     // A click on the window's background.
     void Form_Click();
+    // The About dialog, modal, made anew for each showing (AboutBox and mnuAutor).
+    void AboutBox_Click();
 
     // Key preview: every key of the window reaches these before the focused control does.
     // KeyPress follows KeyDown for keys that type a character. Return true to swallow the key.

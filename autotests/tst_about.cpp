@@ -1,0 +1,263 @@
+#include "about/aboutdialog.h"
+#include "about/aboutinfo.h"
+#include "mainwin/hover.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "platform/twips.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+AboutInfo::Version v(int major, int minor, int patch)
+{
+    return {major, minor, patch};
+}
+
+// Which of the seven atom frames shows; 0 for none.
+int shownFrame(const AboutDialog &d)
+{
+    int shown = 0;
+    for (int i = 1; i <= 7; ++i)
+        if (d.Atom[i]->isVisible())
+            shown = shown ? -1 : i;
+    return shown;
+}
+
+void activate(QWidget *w)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QTRY_VERIFY(w->isActiveWindow());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AboutInfo::Version)
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { cwd.reset(); }
+
+    void versionReadsAsMajorDotMinorRevision_data()
+    {
+        QTest::addColumn<AboutInfo::Version>("version");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1.2.3") << v(1, 2, 3) << "1.23";
+        QTest::newRow("1.10.0") << v(1, 10, 0) << "1.100";
+        QTest::newRow("1.0.0") << v(1, 0, 0) << "1.00";
+    }
+    void versionReadsAsMajorDotMinorRevision()
+    {
+        QFETCH(AboutInfo::Version, version);
+        QFETCH(QString, text);
+        AboutDialog d(nullptr, version);
+        QCOMPARE(d.Frame->title(), QStringLiteral(" Zorvan  ") + text);
+        d.Email_Click();
+        QCOMPARE(desktop->urls.size(), 1);
+        QCOMPARE(QString::fromLatin1(desktop->urls[0].toEncoded()),
+            QStringLiteral("mailto:zorvan@example.org?subject=Zorvan%20vz.%20") + text
+                + QStringLiteral("&body=https%3A%2F%2Fzorvan.example.org%2F"));
+        QCOMPARE(desktop->urls[0].scheme(), QStringLiteral("mailto"));
+    }
+
+    // Every part of the link is encoded: characters that would end a part or add a header
+    // stay inside their part.
+    void mailLinkEncodesEveryPart()
+    {
+        const QUrl link = AboutInfo::mailLink(v(1, 0, 0));
+        QVERIFY(link.isValid());
+        const QByteArray encoded = link.toEncoded();
+        QCOMPARE(encoded.count('?'), 1);
+        QCOMPARE(encoded.count('&'), 1);
+        QVERIFY(!encoded.contains(' '));
+    }
+
+    void controlsAtTheirPlaces()
+    {
+        AboutDialog d(nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral(" About Aplication"));
+        QCOMPARE(d.Frame->geometry(), Twips::toRect(165, 120, 4200, 2250));
+        QCOMPARE(d.Frame->font().bold(), true);
+        QCOMPARE(textColor(d.Frame), VbColor(0x00000080));
+        QCOMPARE(background(&d), VbColor(0x00C0FFFF));
+        QCOMPARE(d.URL->parentWidget(), &d); // over the frame
+        QCOMPARE(d.Email->parentWidget(), d.Frame);
+        QCOMPARE(d.URL->geometry(), Twips::toRect(440, 1870, 3500, 195));
+        QCOMPARE(d.URL->text().indexOf(QLatin1String("https://")), AboutInfo::UrlAddressStart);
+        QCOMPARE(d.Email->text().indexOf(QLatin1String("zorvan@")), AboutInfo::EmailAddressStart);
+        QCOMPARE(d.Email->toolTip(), QStringLiteral(" Send Email to Author "));
+        QVERIFY(d.URL->toolTip().contains(QLatin1String("zorvan.example.org")));
+        QCOMPARE(d.AuthorName->text().section('\n', 1).indexOf(QLatin1String("Praha")), 24);
+        QCOMPARE(d.Atom[1]->pixmap().deviceIndependentSize().toSize(), QSize(33, 29));
+        QVERIFY(!d.BlankA->geometry().intersects(d.Frame->rect()));
+    }
+
+    void atomTurnsOnlyWhileActiveAndStartsAfreshEachTime()
+    {
+        QWidget other;
+        other.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            AboutDialog d(nullptr);
+            QCOMPARE(shownFrame(d), 0);
+            d.show();
+            activate(&d);
+            QVERIFY(d.Timer.isActive());
+            QCOMPARE(d.Timer.interval(), 90);
+            QCOMPARE(d.BlankA, QApplication::focusWidget());
+            QList<int> frames;
+            for (int i = 0; i < 8; ++i) {
+                d.Timer_Timer();
+                frames << shownFrame(d);
+            }
+            QCOMPARE(frames, (QList<int> {2, 3, 4, 5, 6, 7, 1, 2}));
+            activate(&other);
+            QVERIFY(!d.Timer.isActive()); // paused, and goes on from where it was
+            activate(&d);
+            d.Timer_Timer();
+            QCOMPARE(shownFrame(d), 3);
+        }
+    }
+
+    void aFrameNumberOutsideTheAtomDoesNothing()
+    {
+        AboutDialog d(nullptr);
+        d.show();
+        d.A = 9;
+        d.Timer_Timer();
+        QCOMPARE(d.A, 9);
+        QCOMPARE(shownFrame(d), 0);
+    }
+
+    void linkLookLeavesExactlyOneUnderlined()
+    {
+        AboutDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto underlined = [&] {
+            return QList<bool> {d.URL->font().underline(), d.Email->font().underline()};
+        };
+        QTest::mouseMove(d.Email);
+        QTRY_COMPARE(underlined(), (QList<bool> {false, true}));
+        QCOMPARE(textColor(d.Email), VbColor(0x00000FAA));
+        QTest::mouseMove(d.URL);
+        QTRY_COMPARE(underlined(), (QList<bool> {true, false}));
+        QCOMPARE(textColor(d.Email), VbColor(0x00EE0000));
+        QTest::mouseMove(d.URL, QPoint(5, 3)); // moving on over the same box
+        QCOMPARE(underlined(), (QList<bool> {true, false}));
+        QTest::mouseMove(d.Frame, QPoint(20, 30));
+        QTRY_COMPARE(underlined(), (QList<bool> {false, false}));
+        QCOMPARE(textColor(d.URL), VbColor(0x00EE0000));
+    }
+
+    void rightPressSelectsTheAddressOnlyWhenNothingIsSelected()
+    {
+        AboutDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.URL->setContextMenuPolicy(Qt::NoContextMenu); // the menu would wait for the user
+        d.Email->setContextMenuPolicy(Qt::NoContextMenu);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+
+        clipboard->setText(QStringLiteral("before"));
+        QTest::mousePress(d.URL, Qt::RightButton);
+        QCOMPARE(d.URL->selectedText(), QStringLiteral("https://zorvan.example.org/"));
+        QCOMPARE(clipboard->text(), QString()); // emptied first
+
+        // Already selected: neither the selection nor the clipboard changes.
+        d.Email->setSelection(0, 6);
+        clipboard->setText(QStringLiteral("kept"));
+        QTest::mousePress(d.Email, Qt::RightButton);
+        QCOMPARE(d.Email->selectedText(), QStringLiteral("E-mail"));
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+
+        // The release clears the box's selection and hands the focus back.
+        QTest::mouseRelease(d.Email, Qt::RightButton);
+        QVERIFY(!d.Email->hasSelectedText());
+        QCOMPARE(d.BlankA, QApplication::focusWidget());
+    }
+
+    void clicksOpenThePageAndAMail()
+    {
+        AboutDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.Email->setSelection(0, 3);
+        QTest::mouseClick(d.URL, Qt::LeftButton);
+        QCOMPARE(desktop->urls, (QList<QUrl> {QUrl(QStringLiteral("https://zorvan.example.org/"))}));
+        QVERIFY(!d.Email->hasSelectedText());
+        QTest::mouseClick(d.Email, Qt::LeftButton);
+        QCOMPARE(desktop->urls.size(), 2);
+        QCOMPARE(desktop->urls[1].scheme(), QStringLiteral("mailto"));
+        QVERIFY(desktop->messages.isEmpty()); // failures and successes alike say nothing
+    }
+
+    // From the window: AboutBox and mnuAutor open a modal dialog that is gone once closed.
+    void openedFromTheWindowAndGoneWhenClosed_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("AboutBox") << false;
+        QTest::newRow("mnuAutor") << true;
+    }
+    void openedFromTheWindowAndGoneWhenClosed()
+    {
+        QFETCH(bool, fromMenu);
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.AboutBox->geometry().bottomRight().x() > w.surface()->width() / 2, true);
+        int opened = 0;
+        bool modal = false;
+        QTimer closer; // closes every dialog that shows, so that a second one cannot hang
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, &w, [&] {
+            auto *d = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            ++opened;
+            modal = d->isModal() && d->isVisible() && d->parentWidget() == &w;
+            QTest::keyClick(d, Qt::Key_Escape); // no buttons: Escape or the close box
+        });
+        closer.start();
+        if (fromMenu)
+            w.mnuAutor->trigger();
+        else
+            QTest::mouseClick(w.AboutBox, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QVERIFY(modal);
+        QVERIFY(w.findChildren<AboutDialog *>().isEmpty()); // gone once closed
+    }
+
+    void aboutBoxReturnsTheLitCell()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.nPrubeh = 57;
+        w.Z[57]->setBackground(w.BgrT);
+        w.hover->AboutBox_MouseMove();
+        QCOMPARE(w.Z[57]->background(), w.BgrS);
+        QCOMPARE(textColor(w.AboutBox), w.FontColor);
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

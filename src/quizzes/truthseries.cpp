@@ -1,0 +1,211 @@
+#include "truthseries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 LightYellow = 0x0080FFFF;
+constexpr quint32 LightRed = 0x00AAAAFF;
+
+const QString crlf = QStringLiteral("\r\n");
+
+// At least 43 elements always qualify, so a uniform draw rejects only a few times; a source
+// that keeps giving the same number (a broken generator) must not hang the window, so the
+// draw then takes the next acceptable element in order.
+constexpr int MaxRejections = 10000;
+
+QString readable(const QString &text, const QLocale &locale)
+{
+    QString t = text;
+    t.replace(QChar(0x00F3), QLatin1Char('o')); // ó, the small letter only
+    return locale.toLower(t.trimmed());
+}
+
+bool inLanthanoids(int z)
+{
+    return z >= 58 && z <= 71;
+}
+
+bool inLate(int z)
+{
+    return z >= 90;
+}
+
+} // namespace
+
+bool TruthSeries::askable(int z)
+{
+    return z >= FirstAsked && z <= LastAsked && z != 43 && z != 61;
+}
+
+QString TruthSeries::instructions()
+{
+    return QStringLiteral(" pro uvedenou Ar doplňte název") + crlf
+        + QStringLiteral("  prvku, jeho značku a klikněte") + crlf
+        + QStringLiteral("  na jeho umístění v tabulce.");
+}
+
+QString TruthSeries::symbolCase(const QString &typed)
+{
+    if (typed.size() == 1)
+        return typed.toUpper();
+    if (typed.size() == 2)
+        return typed.left(1).toUpper() + typed.mid(1).toLower();
+    return typed;
+}
+
+QString TruthSeries::normalisedSymbol(const QString &typed)
+{
+    return typed.left(1).toUpper() + typed.mid(1).toLower();
+}
+
+std::optional<TruthSeries::InputError> TruthSeries::checkInput(const QString &name, QString &symbol)
+{
+    // Lengths count every character typed, blanks included.
+    if (name.isEmpty())
+        return InputError {QStringLiteral("  musíte zadat název prvku"), Focus::Name};
+    if (name.size() < 3)
+        return InputError {QStringLiteral("  nejkratší název má 3 písmena"), Focus::Name};
+    if (symbol.isEmpty())
+        return InputError {QStringLiteral("  musíte zadat značku"), Focus::Symbol};
+    if (symbol.size() > 2) {
+        symbol.truncate(2);
+        return InputError {QStringLiteral("  značka má nejvýše 2 písmena"), Focus::Symbol};
+    }
+    return std::nullopt;
+}
+
+QString TruthSeries::errorCaption(const QString &message)
+{
+    return crlf + message + crlf;
+}
+
+bool TruthSeries::nameMatches(const QString &typed, const QString &name, const QLocale &locale)
+{
+    return readable(typed, locale) == readable(name, locale);
+}
+
+bool TruthSeries::symbolMatches(const QString &typed, const QString &symbol, const QLocale &locale)
+{
+    return locale.toLower(typed.trimmed()) == locale.toLower(symbol.trimmed());
+}
+
+QString TruthSeries::explanation(bool nameRight, bool symbolRight, const QString &typedName,
+    const QString &typedSymbol, const QString &mass, const QString &askedName,
+    const QString &askedSymbol, const QLocale &locale)
+{
+    const QString wrong = QStringLiteral("  nesprávně:   ");
+    QString what;
+    if (!nameRight)
+        what = wrong + locale.toLower(typedName); // as typed, blanks and all
+    if (!symbolRight)
+        what += (what.isEmpty() ? wrong : QStringLiteral(" - ")) + typedSymbol;
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral(" Ar ") + mass + QStringLiteral("   [")
+        + locale.toLower(askedName).trimmed() + QStringLiteral(" - ") + askedSymbol.trimmed()
+        + QLatin1Char(']') + crlf + what + crlf;
+}
+
+quint32 TruthSeries::errBackground(const QString &caption, quint32 window)
+{
+    if (caption.startsWith(QLatin1String(" pro ")))
+        return LightYellow;
+    return caption.isEmpty() ? window : LightRed;
+}
+
+TruthSeries::Cell TruthSeries::cell(int z) const
+{
+    return z >= 1 && z <= LastCell ? m_cells[size_t(z)] : Cell::Free;
+}
+
+bool TruthSeries::asked(int z) const
+{
+    const Cell c = cell(z);
+    return c == Cell::Right || c == Cell::Wrong;
+}
+
+void TruthSeries::start(bool lanthanoids, bool late)
+{
+    m_cells.fill(Cell::Free);
+    includeGroups(lanthanoids, late);
+    dobre = spatne = 0;
+}
+
+void TruthSeries::includeGroups(bool lanthanoids, bool late)
+{
+    for (int z = 1; z <= LastCell; ++z) {
+        if (asked(z))
+            continue;
+        if (inLanthanoids(z))
+            m_cells[size_t(z)] = lanthanoids ? Cell::Free : Cell::LeftOut;
+        else if (inLate(z))
+            m_cells[size_t(z)] = late ? Cell::Free : Cell::LeftOut;
+    }
+}
+
+void TruthSeries::leave()
+{
+    m_cells.fill(Cell::Free);
+    dobre = spatne = 0;
+    T = 0;
+}
+
+bool TruthSeries::acceptable(int z, int previous) const
+{
+    return askable(z) && cell(z) == Cell::Free && std::abs(z - previous) >= MinDistance;
+}
+
+int TruthSeries::draw(int previous, const std::function<double()> &random)
+{
+    for (int pass = 0; pass < MaxRejections; ++pass) {
+        double r = random();
+        if (!(r >= 0)) // also NaN
+            r = 0;
+        // Int(84 × r): one of 0…83, kept there whatever the source gives.
+        const int z = std::clamp(int(std::floor(84 * std::min(r, 1.0))), 0, LastAsked);
+        if (acceptable(z, previous))
+            return T = z;
+    }
+    for (int z = FirstAsked; z <= LastAsked; ++z)
+        if (acceptable(z, previous))
+            return T = z;
+    // Nothing left (only a table emptied by hand comes here): any askable free element.
+    for (int z = FirstAsked; z <= LastAsked; ++z)
+        if (askable(z) && cell(z) == Cell::Free)
+            return T = z;
+    return T = FirstAsked;
+}
+
+TruthSeries::Answer TruthSeries::answer(
+    int i, const Typed &typed, const Asked &asked, const QLocale &locale)
+{
+    Answer a;
+    a.asked = T;
+    if (over()) {
+        a.ignored = true;
+        a.symbolBox = typed.symbol;
+        return a;
+    }
+    a.symbolBox = normalisedSymbol(typed.symbol);
+    a.inputError = checkInput(typed.name, a.symbolBox);
+    if (a.inputError)
+        return a;
+
+    const bool nameRight = nameMatches(typed.name, asked.name, locale);
+    const bool symbolRight = symbolMatches(a.symbolBox, asked.symbol, locale);
+    a.right = nameRight && symbolRight && i == T;
+    if (a.right) {
+        m_cells[size_t(T)] = Cell::Right;
+        ++dobre;
+        return a;
+    }
+    a.impossible = this->asked(i) || cell(i) == Cell::LeftOut;
+    m_cells[size_t(T)] = Cell::Wrong;
+    ++spatne;
+    a.explanation = explanation(nameRight, symbolRight, typed.name, a.symbolBox, asked.mass,
+        asked.name, asked.symbol, locale);
+    return a;
+}

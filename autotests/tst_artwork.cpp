@@ -32,6 +32,7 @@ private Q_SLOTS:
         QTest::newRow("flag at 1.5x") << "flag_de" << QSize(14, 10) << 1.5;
         QTest::newRow("cursor at 2x") << "cursor" << QSize(32, 32) << 2.0;
         QTest::newRow("icon at another size") << "zorvan" << QSize(48, 48) << 1.0;
+        QTest::newRow("television at 2x") << "television" << QSize(129, 108) << 2.0;
     }
     void pictureHasTheAskedSize()
     {

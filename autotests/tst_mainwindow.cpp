@@ -1,6 +1,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
 #include "platform/look.h"
+#include "quizzes/truthtest.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -147,8 +148,12 @@ private Q_SLOTS:
                 continue;
             w.modeAction(ModeId(from))->trigger();
             QCOMPARE(activeModes(w), QList<ModeId> {ModeId(from)});
+            if (w.ct->pictureShown())
+                w.ct->CT_obr_Click(); // the test's picture first: until then no mode is chosen
             w.modeAction(id)->trigger();
             QCOMPARE(activeModes(w), QList<ModeId> {id});
+            if (w.ct->pictureShown())
+                w.ct->CT_obr_Click();
             QTEST(w.mnuBarvyBgr->isEnabled(), "bgrItemEnabled");
             QTEST(w.mnuBarvy0->menuAction()->isEnabled(), "coloursEnabled");
             QVERIFY(!w.Z[0]->isVisible());

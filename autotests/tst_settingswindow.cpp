@@ -4,6 +4,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/namesmode.h"
 #include "mainwin/zorvan.h"
+#include "quizzes/truthtest.h"
 #include "readonlyfolder.h"
 #include "testsupport.h"
 
@@ -197,6 +198,7 @@ private Q_SLOTS:
             Zorvan w;
             QCOMPARE(w.strLang, QStringLiteral("sk"));
             QVERIFY(w.isActive(ModeId::CT));
+            w.ct->CT_obr_Click(); // the test's picture first: until then no mode can be chosen
             w.mnuIUPAC_old->trigger();
             w.mnuOx->trigger();
             w.mnuLog->trigger();

@@ -1,5 +1,423 @@
 #include "truthtest.h"
 
+#include "artwork/artwork.h"
+#include "artwork/atom.h"
+#include "catalogue/elements.h"
+#include "catalogue/tablelayout.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/sharedtimer.h"
+#include "mainwin/zorvan.h"
+#include "platform/desktop.h"
+#include "platform/look.h"
+#include "platform/numbertext.h"
+#include "platform/twips.h"
+#include "quizzes/placementtest.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+using Cell = TruthSeries::Cell;
+
+constexpr VbColor RightColour = 0x00AAFFAA; // light green
+constexpr VbColor WrongColour = 0x00AAAAFF; // light red
+constexpr VbColor StartColour = 0x00A00000; // dark blue
+constexpr VbColor StopColour = 0x000000FF; // red
+
+bool inGroups(int z)
+{
+    return (z >= 58 && z <= 71) || z >= 90;
+}
+
+} // namespace
+
 TruthTest::TruthTest(Zorvan &window)
     : Mode(window, ModeId::CT)
 { }
+
+void TruthTest::createPanel()
+{
+    QWidget *s = w.surface();
+    w.createCounters();
+    const QFont big = Look::font(QStringLiteral("Arial"), 11.4, true);
+
+    const auto label = [&](const char *name, const QRect &place, const QString &tooltip) {
+        auto *l = new QLabel(s);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(place);
+        l->setFont(big);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setToolTip(tooltip);
+        l->setAttribute(Qt::WA_NoMousePropagation); // a label's click is not the window's
+        l->hide();
+        return l;
+    };
+    const auto box = [&](const char *name, const QRect &place, const QString &tooltip) {
+        auto *b = new QLineEdit(s);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(place);
+        b->setFont(big);
+        b->setToolTip(tooltip);
+        b->installEventFilter(this);
+        b->hide();
+        return b;
+    };
+
+    CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390),
+        QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
+    CT_nazev = box(
+        "CT_nazev", Twips::toRect(3100, 300, 2000, 390), QStringLiteral(" vložte název prvku "));
+    CT_znacka = box(
+        "CT_znacka", Twips::toRect(5300, 300, 600, 390), QStringLiteral(" vložte značku prvku "));
+    CT_znacka->setAlignment(Qt::AlignCenter);
+
+    CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
+    CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
+    CT_err->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CT_err->setWordWrap(true);
+    CT_err->setAutoFillBackground(true);
+
+    // The picture lies over the middle of the table at its own size; the pupil must click it
+    // before anything else, so it takes the clicks the cells beneath would get.
+    CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
+        QStringLiteral(" pokračovat "));
+    CT_obr->setCursor(Qt::PointingHandCursor);
+    CT_obr->installEventFilter(this);
+    CT_obr->setPixmap(
+        Artwork::picture(QStringLiteral("television"), PictureSize, w.devicePixelRatioF()));
+
+    CT_stop = label("CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "));
+    CT_stop->setAlignment(Qt::AlignCenter);
+    CT_stop->setCursor(Qt::PointingHandCursor);
+    CT_stop->installEventFilter(this);
+
+    drawAtomFrames();
+}
+
+void TruthTest::drawAtomFrames()
+{
+    // Each frame is the part of the television's screen it covers with the atom painted on
+    // it, so that the frames sit on the picture without a seam. The timer shows them from 6
+    // down to 0; frame k is the atom's frame 6 - k, so that it turns the way the About
+    // dialog's does.
+    const qreal ratio = w.devicePixelRatioF();
+    const QPixmap tv = CT_obr->pixmap();
+    const QRect place = SharedTimer::animationPlace(QPixmap(FrameSize)); // in the surface
+    const QPoint offset = place.topLeft() - CT_obr->pos();
+    const QRect crop(offset * ratio, FrameSize * ratio);
+    for (int k = 0; k < Atom::FrameCount; ++k) {
+        QPixmap frame = tv.copy(crop);
+        frame.setDevicePixelRatio(ratio);
+        QPainter p(&frame);
+        Atom::paint(p, QRectF(QPointF(0, 0), QSizeF(FrameSize)), Atom::FrameCount - 1 - k);
+        p.end();
+        w.CT_Timer->obrAtom[size_t(k)] = frame;
+    }
+}
+
+bool TruthTest::pictureShown() const
+{
+    return CT_obr && !CT_obr->isHidden();
+}
+
+// --- CT_err -----------------------------------------------------------------------------------
+
+void TruthTest::setErr(const QString &caption)
+{
+    m_errCaption = caption;
+    // The label breaks its lines at LF alone.
+    QString shown = caption;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    CT_err->setText(shown);
+    setErrBackground(TruthSeries::errBackground(caption, windowColour()));
+}
+
+void TruthTest::setErrBackground(quint32 colour)
+{
+    Look::setBackground(CT_err, colour);
+}
+
+// --- cells and the window ---------------------------------------------------------------------
+
+quint32 TruthTest::windowColour() const
+{
+    return fromQColor(w.surface()->palette().color(QPalette::Window));
+}
+
+void TruthTest::setWindowColour(quint32 colour)
+{
+    Look::setBackground(w.surface(), colour);
+    // The atom's frame goes with the old colour, as any paint on the window would.
+    w.CT_Timer->clearAnimationFrame();
+}
+
+void TruthTest::paintCell(int z)
+{
+    ElementCell *c = w.Z[z];
+    switch (m_series.cell(z)) {
+    case Cell::Free:
+        c->setTextColor(w.BgrS);
+        c->setBackground(w.BgrS);
+        break;
+    case Cell::LeftOut: {
+        const VbColor window = windowColour();
+        c->setTextColor(window);
+        c->setBackground(window);
+        break;
+    }
+    case Cell::Right:
+        c->setTextColor(w.FontColorZn);
+        c->setBackground(RightColour);
+        break;
+    case Cell::Wrong:
+        c->setTextColor(w.FontColorZn);
+        c->setBackground(WrongColour);
+        break;
+    }
+}
+
+void TruthTest::paintCells()
+{
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        paintCell(z);
+}
+
+void TruthTest::groupsFollowBoxes()
+{
+    // The placement test's check-box rule: its count box keeps to the limit the boxes give,
+    // and the groups' cells not asked in this series turn blank or take the window's colour.
+    PlacementTest &p = *w.pozice;
+    p.PocetPr_LostFocus(); // also creates the hidden boxes on the first use
+    m_series.includeGroups(p.chbLant->isChecked(), p.chbAct->isChecked());
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        if (inGroups(z))
+            paintCell(z);
+}
+
+void TruthTest::showCounts()
+{
+    w.Dobre->setText(QString::number(m_series.dobre));
+    w.Spatne->setText(QString::number(m_series.spatne));
+}
+
+double TruthTest::CT()
+{
+    const int t = m_series.draw(w.tmpTestZn, [] { return Desktop::instance().random(); });
+    w.T = t;
+    w.tmpTestZn = qint16(t);
+    QString strKonfig;
+    PrvkyData::DataPrvku(t, w.Lat, w.Eng, w.Ger, w.Ar, &strKonfig, &w.E, &w.ProtonC);
+    return w.Ar;
+}
+
+void TruthTest::showMass()
+{
+    CT_Ar->setText(NumberText::mass(CT()));
+}
+
+// --- entering and leaving ---------------------------------------------------------------------
+
+void TruthTest::enter()
+{
+    if (!CT_Ar)
+        createPanel();
+    setWindowColour(w.Bgr);
+    m_series.start(false, false); // the groups follow the boxes below
+    showCounts();
+    w.Dobre->setGeometry(Twips::toRect(1860, 900, 315, 225));
+    w.Spatne->setGeometry(Twips::toRect(2200, 900, 315, 225));
+    w.nFaze = 0;
+
+    Look::setTextColor(CT_Ar, w.FontColorZn);
+    Look::setTextColor(CT_err, w.FontColorZn);
+    setErr(TruthSeries::instructions());
+
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setToolTip(QString());
+    paintCells();
+    w.Dobre->show();
+    w.Spatne->show();
+    groupsFollowBoxes();
+
+    showMass();
+    CT_nazev->show();
+    CT_znacka->show();
+    CT_err->show();
+    if (CT_Ar->isHidden()) {
+        // Not running before: the pupil starts the first series by clicking the picture.
+        CT_obr->show();
+        showStop(QStringLiteral("START!"), StartColour);
+    }
+}
+
+void TruthTest::teardown()
+{
+    if (!CT_Ar)
+        return;
+    // The picture's rule first: it stops the animation and, after a played series, starts a
+    // new one that the steps below take down again; only its element stays, in tmpTestZn.
+    CT_obr_Click();
+    for (QWidget *c : {static_cast<QWidget *>(CT_Ar), static_cast<QWidget *>(CT_nazev),
+             static_cast<QWidget *>(CT_znacka), static_cast<QWidget *>(CT_err),
+             static_cast<QWidget *>(w.Dobre), static_cast<QWidget *>(w.Spatne)})
+        c->hide();
+    setErr(QString());
+    CT_nazev->clear();
+    CT_znacka->clear();
+    setWindowColour(w.Bgr);
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        w.Z[z]->setTextColor(w.FontColorZn);
+        w.Z[z]->setBackground(w.BgrS);
+        w.Z[z]->setToolTip(w.NazevPrvku[z]);
+    }
+    m_series.leave();
+    showCounts();
+    w.T = 0;
+    w.Blank->setFocus();
+}
+
+void TruthTest::CT_obr_Click()
+{
+    CT_obr->hide();
+    CT_stop->hide();
+    CT_Ar->show();
+    if (m_series.answers() != 0) {
+        setErr(QString());
+        w.CT_Timer->setEnabled(false);
+        enter(); // a new series at once: CT_Ar shows, so no "START!"
+    }
+    CT_nazev->setFocus();
+}
+
+void TruthTest::showStop(const QString &caption, quint32 colour)
+{
+    Look::setTextColor(CT_stop, colour);
+    CT_stop->setText(caption);
+    // Sized to its text, about the middle of its place: the middle of the screen.
+    const QRect place = Twips::toRect(4260, 2450, 675, 300);
+    CT_stop->adjustSize();
+    QRect r = CT_stop->geometry();
+    r.moveCenter(place.center());
+    CT_stop->setGeometry(r);
+    CT_stop->show();
+    CT_stop->raise();
+}
+
+// --- answering --------------------------------------------------------------------------------
+
+void TruthTest::CT_znacka_LostFocus()
+{
+    const QString cased = TruthSeries::symbolCase(CT_znacka->text());
+    if (cased != CT_znacka->text())
+        CT_znacka->setText(cased);
+}
+
+bool TruthTest::cellClick(int n, const QString &)
+{
+    if (!CT_Ar || pictureShown() || m_series.over())
+        return false;
+    setErr(QString());
+    setErrBackground(w.Bgr);
+
+    const int asked = m_series.T;
+    const TruthSeries::Answer a = m_series.answer(n, {CT_nazev->text(), CT_znacka->text()},
+        {w.NazevPrvku[size_t(asked)], w.Z[asked]->text(), CT_Ar->text()});
+    if (a.ignored)
+        return false;
+    CT_znacka->setText(a.symbolBox);
+    if (a.inputError) {
+        setErr(TruthSeries::errorCaption(a.inputError->message));
+        (a.inputError->focus == TruthSeries::Focus::Name ? CT_nazev : CT_znacka)->setFocus();
+        return false;
+    }
+
+    ElementCell *cell = w.Z[asked];
+    if (a.right) {
+        cell->setBackground(RightColour);
+        showCounts();
+        if (m_series.won()) {
+            endOfSeries(RightColour);
+            w.CT_Timer->setEnabled(true);
+            w.CT_Timer->setInterval(SharedTimer::AnimationInterval);
+            w.CT_Timer->tick(); // frame 6 at once, then one every 70 ms
+        }
+    } else {
+        if (a.impossible)
+            Desktop::instance().message(&w, Desktop::Icon::Critical, QStringLiteral("Zorvan"),
+                QStringLiteral(" Tak tenthle to přece být nemůže! "));
+        cell->setBackground(WrongColour);
+        showCounts();
+        setErr(a.explanation);
+        if (m_series.lost()) {
+            endOfSeries(WrongColour);
+            showStop(QStringLiteral("STOP!"), StopColour);
+        }
+    }
+    // The asked element shows its symbol and, in its tooltip, its name.
+    cell->setTextColor(w.FontColorZn);
+    cell->setToolTip(QLatin1Char(' ') + w.NazevPrvku[size_t(asked)] + QLatin1Char(' '));
+
+    showMass(); // the next element, also after the end of the series
+    CT_nazev->clear();
+    CT_znacka->clear();
+    if (!CT_nazev->isHidden())
+        CT_nazev->setFocus();
+    else
+        w.Blank->setFocus(); // no hidden box keeps the keys
+    return false;
+}
+
+void TruthTest::endOfSeries(quint32 colour)
+{
+    setWindowColour(colour);
+    setErrBackground(colour);
+    groupsFollowBoxes(); // the groups left out take the new colour
+    CT_obr->show();
+    CT_obr->raise();
+    for (QWidget *c : {static_cast<QWidget *>(CT_nazev), static_cast<QWidget *>(CT_znacka),
+             static_cast<QWidget *>(CT_Ar)})
+        c->hide();
+}
+
+bool TruthTest::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched == CT_obr || watched == CT_stop) {
+            // A click is a press and a release of the left button on the picture.
+            const auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() != Qt::LeftButton)
+                break;
+            auto *picture = static_cast<QWidget *>(watched);
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_pressed = picture;
+            } else {
+                const bool click
+                    = m_pressed == picture && picture->rect().contains(me->position().toPoint());
+                m_pressed = nullptr;
+                if (click)
+                    CT_obr_Click();
+            }
+            return true;
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == CT_znacka) {
+            // Leaving the box for another control; switching windows or opening a menu is no
+            // leaving.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                CT_znacka_LostFocus();
+        }
+        break;
+    default:
+        break;
+    }
+    return Mode::eventFilter(watched, event);
+}

@@ -1,15 +1,81 @@
 #pragma once
 
 #include "mainwin/mode.h"
+#include "quizzes/truthseries.h"
 
-// The hour-of-truth test: a mass is shown, the pupil names the element and clicks its cell.
+#include <QSize>
+
+class QLabel;
+class QLineEdit;
+
+// The hour-of-truth test: a relative atomic mass is shown, the pupil types the element's name
+// and symbol and clicks its cell. Seven right answers win, two wrong ones lose.
+//
+//   CT_Ar 35,453   CT_nazev [chlor        ]   CT_znacka [Cl]
+//   Dobre Spatne   CT_err    instructions on light yellow, messages on light red
+//
+//                  CT_obr    the television, over the middle of the table, before a series
+//                            and after its end; CT_stop "START!" or "STOP!" on its screen, or
+//                            the turning atom that CT_Timer paints there after a win
+//
+// The draw, the checks, the comparison and the explanation are TruthSeries'; this panel shows
+// them and paints the cells from its states. The groups left out follow the placement test's
+// check boxes, which stay hidden here.
 class TruthTest : public Mode
 {
     Q_OBJECT
 public:
     explicit TruthTest(Zorvan &window);
 
+    void enter() override; // also the restart after the picture's click
+    void teardown() override; // KonecCT
+    bool cellClick(int n, const QString &strKonfig) override;
+
     // The test's picture `CT_obr`, shown before and after a run; while it shows, no other mode
     // can be entered.
-    bool pictureShown() const { return false; }
+    bool pictureShown() const;
+    // A click on CT_obr or CT_stop.
+    void CT_obr_Click();
+    // The symbol box's focus-loss rule.
+    void CT_znacka_LostFocus();
+    // `CT`: draws the next element into T and tmpTestZn, looks it up into the window's fields
+    // and returns its relative atomic mass.
+    double CT();
+
+    const TruthSeries &series() const { return m_series; }
+    // The caption of CT_err as the test writes it, lines broken by CR LF.
+    QString errCaption() const { return m_errCaption; }
+
+    static constexpr QSize PictureSize {129, 108}; // the television, in pixels
+    static constexpr QSize FrameSize {32, 28}; // one frame of the atom
+
+    // The panel, created on first entry. Dobre and Spatne are the window's.
+    QLabel *CT_Ar = nullptr;
+    QLineEdit *CT_nazev = nullptr;
+    QLineEdit *CT_znacka = nullptr;
+    QLabel *CT_err = nullptr;
+    QLabel *CT_obr = nullptr;
+    QLabel *CT_stop = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPanel();
+    void drawAtomFrames();
+    void setErr(const QString &caption);
+    void setErrBackground(quint32 colour);
+    quint32 windowColour() const;
+    void setWindowColour(quint32 colour);
+    void paintCell(int z);
+    void paintCells();
+    void groupsFollowBoxes();
+    void showCounts();
+    void showStop(const QString &caption, quint32 colour);
+    void endOfSeries(quint32 windowColour);
+    void showMass();
+
+    TruthSeries m_series;
+    QString m_errCaption;
+    QWidget *m_pressed = nullptr; // the picture a left button went down on
 };

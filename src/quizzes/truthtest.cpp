@@ -251,6 +251,7 @@ void TruthTest::enter()
     if (CT_Ar->isHidden()) {
         // Not running before: the pupil starts the first series by clicking the picture.
         CT_obr->show();
+        CT_obr->raise(); // over every panel made since
         showStop(QStringLiteral("START!"), StartColour);
     }
 }

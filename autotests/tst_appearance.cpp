@@ -398,11 +398,15 @@ private Q_SLOTS:
         const QString face = chooser.faces().first();
         chooser.setChoice({face, 13, 700, true});
         QCOMPARE(chooser.choice(), (FontChoice {face, 12, 700, true}));
+        QCOMPARE(chooser.sizeList()->currentItem()->text(), QStringLiteral("12"));
         chooser.setChoice({face, 5, 600, false});
         QCOMPARE(chooser.choice(), (FontChoice {face, 6, 400, false})); // semi-bold: not bold
         chooser.sizeBox()->setValue(11.54);
         QCOMPARE(chooser.choice().size, 11.5);
         QCOMPARE(chooser.sample()->font().pointSizeF(), 11.5);
+        QCOMPARE(chooser.sizeList()->currentRow(), -1); // no whole size
+        chooser.sizeList()->itemClicked(chooser.sizeList()->item(1));
+        QCOMPARE(chooser.choice().size, 7.0);
         // A face that is not installed starts at the face drawn in its place.
         chooser.setChoice({QStringLiteral("Arial"), 10, 400, false});
         QCOMPARE(chooser.choice().face, QFontInfo(QFont(QStringLiteral("Arial"))).family());

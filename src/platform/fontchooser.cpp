@@ -71,15 +71,7 @@ FontChooser::FontChooser(QWidget *parent)
     grid->setRowStretch(3, 1);
 
     connect(m_faces, &QListWidget::currentRowChanged, this, &FontChooser::showSample);
-    connect(m_size, &QDoubleSpinBox::valueChanged, this, [this](double points) {
-        const QList<QListWidgetItem *> match
-            = m_sizes->findItems(QString::number(points), Qt::MatchExactly);
-        if (match.isEmpty())
-            m_sizes->clearSelection();
-        else
-            m_sizes->setCurrentItem(match.first());
-        showSample();
-    });
+    connect(m_size, &QDoubleSpinBox::valueChanged, this, &FontChooser::showSample);
     connect(m_sizes, &QListWidget::itemClicked, this,
         [this](QListWidgetItem *item) { m_size->setValue(item->text().toDouble()); });
     connect(m_bold, &QCheckBox::toggled, this, &FontChooser::showSample);
@@ -122,6 +114,16 @@ QStringList FontChooser::faces() const
 
 void FontChooser::showSample()
 {
+    // The list marks the size typed in the box when it is one of its whole sizes.
+    const double points = m_size->value();
+    const int whole = int(std::lround(points));
+    const int row = std::abs(points - whole) < 0.05 ? whole - int(Appearance::MinSize) : -1;
+    if (row != m_sizes->currentRow()) {
+        m_sizes->setCurrentRow(row);
+        if (row < 0)
+            m_sizes->clearSelection();
+    }
+
     const Appearance::FontChoice c = choice();
     QFont f = font();
     if (!c.face.isEmpty())

@@ -41,7 +41,7 @@ public:
     QLabel *sample() const { return m_sample; }
 
 private:
-    void showSample();
+    void showSample(); // and the size list's mark
 
     QListWidget *m_faces = nullptr;
     QDoubleSpinBox *m_size = nullptr;

@@ -21,6 +21,9 @@ class Zorvan;
 //   Pozadí               Bgr          the window, Text(1…8), Frame; the check boxes show it
 //   Písmo značky         FontColorZn  cells, TestP
 //   Písmo ostatní        FontColor    the window's list of other texts
+//
+// A panel's texts join the FontColor list when the panel makes them (addFontColorControl). The
+// tests' own labels take their colours as each test starts; Barvy is withdrawn while they run.
 class AppearanceMenu : public QObject
 {
     Q_OBJECT

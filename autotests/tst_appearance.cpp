@@ -36,8 +36,7 @@ const QByteArray distinctRoles = "BgrS: 1118481\r\nBgrA: 2236962\r\nBgrT: 335544
 
 // Acts on a dialog of type D once it runs modally, then closes it if the action did not: a
 // failed check inside never leaves the test waiting.
-template<class D>
-void whenModal(const std::function<void(D *)> &act)
+template <class D> void whenModal(const std::function<void(D *)> &act)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -65,10 +64,9 @@ struct Shown
 Shown shown(const Zorvan &w)
 {
     Shown s;
-    s.colours = {w.Bgr, w.BgrS, w.BgrA, w.BgrT, w.FontColor, w.FontColorZn,
-        w.Z[26]->background(), w.Z[8]->background(), w.Z[26]->textColor(),
-        background(w.surface()), background(w.Text[1]), background(w.Frame),
-        textColor(w.Skupina[3]), textColor(w.Text[8]), w.mr->keyBackground(0)};
+    s.colours = {w.Bgr, w.BgrS, w.BgrA, w.BgrT, w.FontColor, w.FontColorZn, w.Z[26]->background(),
+        w.Z[8]->background(), w.Z[26]->textColor(), background(w.surface()), background(w.Text[1]),
+        background(w.Frame), textColor(w.Skupina[3]), textColor(w.Text[8]), w.mr->keyBackground(0)};
     s.cell = w.Z[26]->font();
     return s;
 }
@@ -175,8 +173,8 @@ private Q_SLOTS:
         writeIni(distinctRoles);
         Zorvan w;
         // Each item in turn, each choosing a new colour: every later opening shows it.
-        const QList<QAction *> items = {w.mnuBarvy, w.mnuBarvyBgr, w.mnuBarvaZn, w.mnuBarvyClick,
-            w.mnuBarvyTemp, w.mnuBarvaP};
+        const QList<QAction *> items = {
+            w.mnuBarvy, w.mnuBarvyBgr, w.mnuBarvaZn, w.mnuBarvyClick, w.mnuBarvyTemp, w.mnuBarvaP};
         const std::array<VbColor, 16> first = [&] {
             w.mnuBarvy->trigger(); // cancelled: the palette of the file's colours
             return desktop->colorRequests.takeLast().custom;
@@ -199,8 +197,8 @@ private Q_SLOTS:
         w.mnuBarvaP->trigger(); // cancelled
         const std::array<VbColor, 16> last = desktop->colorRequests.last().custom;
         const std::array<int, 6> roleEntries = {0, 1, 2, 8, 9, 10};
-        const std::array<VbColor, 6> roles = {w.Bgr, w.BgrS, w.FontColorZn, w.BgrA, w.BgrT,
-            w.FontColor};
+        const std::array<VbColor, 6> roles
+            = {w.Bgr, w.BgrS, w.FontColorZn, w.BgrA, w.BgrT, w.FontColor};
         for (size_t i = 0; i < roleEntries.size(); ++i)
             QCOMPARE(last[size_t(roleEntries[i])], roles[i]);
         QCOMPARE(w.Bgr, VbColor(0x00102030));
@@ -225,8 +223,7 @@ private Q_SLOTS:
             QCOMPARE(w.Z[z]->background(), w.BgrS); // the selected cell too
         for (int k = 0; k < 15; ++k) {
             QCOMPARE(w.mr->keyBackground(k), w.BgrS);
-            QCOMPARE(w.mr->Zn[size_t(k)]->palette().color(QPalette::Button),
-                toQColor(w.BgrS));
+            QCOMPARE(w.mr->Zn[size_t(k)]->palette().color(QPalette::Button), toQColor(w.BgrS));
         }
         QCOMPARE(cellField(w.Z[1]), w.BgrS);
     }
@@ -293,11 +290,12 @@ private Q_SLOTS:
         QCOMPARE(textColor(w.Skupina[1]), VbColor(0)); // not the other texts
 
         w.mnuBarvaP->trigger();
-        for (QWidget *c : {static_cast<QWidget *>(w.Skupina[1]), static_cast<QWidget *>(w.Perioda[7]),
-                 static_cast<QWidget *>(w.Popis2), static_cast<QWidget *>(w.Text[1]),
-                 static_cast<QWidget *>(w.Text[8]), static_cast<QWidget *>(w.Frame),
-                 static_cast<QWidget *>(w.AboutBox), static_cast<QWidget *>(w.pozice->chbLant),
-                 static_cast<QWidget *>(w.pozice->chbAct)})
+        for (QWidget *c :
+            {static_cast<QWidget *>(w.Skupina[1]), static_cast<QWidget *>(w.Perioda[7]),
+                static_cast<QWidget *>(w.Popis2), static_cast<QWidget *>(w.Text[1]),
+                static_cast<QWidget *>(w.Text[8]), static_cast<QWidget *>(w.Frame),
+                static_cast<QWidget *>(w.AboutBox), static_cast<QWidget *>(w.pozice->chbLant),
+                static_cast<QWidget *>(w.pozice->chbAct)})
             QCOMPARE(textColor(c), VbColor(0x00C00000));
         QCOMPARE(textColor(w.pozice->Pocet), VbColor(0)); // takes it only at start-up
         QCOMPARE(w.Z[1]->textColor(), VbColor(0x000000C0));
@@ -497,12 +495,11 @@ private Q_SLOTS:
             w.close();
         }
         const QByteArray ini = readIni();
-        for (const QByteArray &line :
-            {"Font: " + face.toLatin1(), QByteArray("Size: 11"), QByteArray("Bold: Pravda"),
-                QByteArray("Italic: Pravda"), QByteArray("BgrS: 1122867"),
-                QByteArray("BgrA: 4478310"), QByteArray("BgrT: 7833753"),
-                QByteArray("Bgr: 11189196"), QByteArray("FontColor: 14544639"),
-                QByteArray("FontColorZn: 66051")})
+        for (const QByteArray &line : {"Font: " + face.toLatin1(), QByteArray("Size: 11"),
+                 QByteArray("Bold: Pravda"), QByteArray("Italic: Pravda"),
+                 QByteArray("BgrS: 1122867"), QByteArray("BgrA: 4478310"),
+                 QByteArray("BgrT: 7833753"), QByteArray("Bgr: 11189196"),
+                 QByteArray("FontColor: 14544639"), QByteArray("FontColorZn: 66051")})
             QVERIFY2(ini.contains("\r\n" + line + "\r\n"), line.constData());
 
         Zorvan again;

@@ -20,8 +20,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
-        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath)
-            + QStringLiteral("/qtbase_cs.qm");
+        const QString file
+            = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
         if (!QFileInfo::exists(file))
             QSKIP("Qt's Czech translation is not installed (qt6-translations-l10n)");
         QVERIFY(QtTranslation::installCzech(*qApp));

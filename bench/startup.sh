@@ -52,6 +52,7 @@ echo "steps, median ms after exec (minor page faults so far):"
 for name in $names; do
     printf '  %-8s' "$name"
     for step in main application translated built shown exposed frame; do
+        grep -q "^$step " "$name.steps" || continue # a step the yardsticks do not take
         ms=$(awk -v k="$step" '$1 == k {print $2}' "$name.steps" | median)
         faults=$(awk -v k="$step" '$1 == k {print $3}' "$name.steps" | median)
         [ -n "$ms" ] && printf ' %s %.1f (%.0f)' "$step" "$ms" "$faults"

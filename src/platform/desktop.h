@@ -12,8 +12,8 @@
 class QWidget;
 
 // Everything that would stop a test or reach outside the process: message boxes, the colour
-// and font choosers, the random source, the clock and opening links. The program uses the real desktop; tests install a
-// recorder with Desktop::setInstance().
+// and font choosers, the random source, the clock and opening links. The program uses the real
+// desktop; tests install a recorder with Desktop::setInstance().
 class Desktop
 {
 public:

@@ -44,8 +44,8 @@ FontChooser::FontChooser(QWidget *parent)
     m_italic = new QCheckBox(QStringLiteral("&Kurzíva"), this);
 
     auto *sampleBox = new QGroupBox(QStringLiteral("Ukázka"), this);
-    m_sample = new QLabel(QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy\nH  He  Fe  Mt"),
-        sampleBox);
+    m_sample = new QLabel(
+        QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy\nH  He  Fe  Mt"), sampleBox);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumHeight(64);
     auto *sampleLayout = new QVBoxLayout(sampleBox);

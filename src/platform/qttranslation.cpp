@@ -10,8 +10,8 @@ bool installCzech(QCoreApplication &app)
 {
     auto *translator = new QTranslator(&app);
     // The file is mapped into memory, not read: a fraction of a millisecond.
-    if (!translator->load(QStringLiteral("qtbase_cs"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    if (!translator->load(
+            QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;

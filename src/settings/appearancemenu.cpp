@@ -21,8 +21,8 @@ namespace {
 void setFontIfDifferent(QWidget *wdg, const QFont &f)
 {
     const QFont now = wdg->font();
-    if (now.family() != f.family() || now.pointSizeF() != f.pointSizeF()
-        || now.bold() != f.bold() || now.italic() != f.italic())
+    if (now.family() != f.family() || now.pointSizeF() != f.pointSizeF() || now.bold() != f.bold()
+        || now.italic() != f.italic())
         wdg->setFont(f);
 }
 
@@ -46,8 +46,8 @@ AppearanceMenu::AppearanceMenu(Zorvan &window)
 
 std::optional<VbColor> AppearanceMenu::chooseColour(VbColor current)
 {
-    const auto custom = Appearance::customColours(
-        {w.Bgr, w.BgrS, w.BgrA, w.BgrT, w.FontColor, w.FontColorZn});
+    const auto custom
+        = Appearance::customColours({w.Bgr, w.BgrS, w.BgrA, w.BgrT, w.FontColor, w.FontColorZn});
     return Desktop::instance().chooseColor(&w, current, custom);
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 // Switches the current directory to a new empty one for the lifetime of the object.
 class TempCwd
@@ -77,7 +78,8 @@ inline VbColor cellField(QWidget *cell)
     return shownColor(cell, QPoint(2, cell->height() - 3));
 }
 
-// Records message boxes and links; random numbers and the clock come from the script.
+// Records message boxes, links and the choosers' openings; random numbers, the clock and what
+// the choosers return come from the script.
 class RecordingDesktop : public Desktop
 {
 public:
@@ -96,6 +98,19 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
     qint64 monotonicMs = 0; // the monotonic clock; tests move it along with `clock`
 
+    // The colour chooser as opened, and its answers: a colour, or nullopt for a cancel. Taken
+    // from the front; a cancel when used up.
+    struct ColorRequest
+    {
+        VbColor initial;
+        std::array<VbColor, 16> custom;
+    };
+    QList<ColorRequest> colorRequests;
+    QList<std::optional<VbColor>> colorAnswers;
+    // The font chooser alike.
+    QList<Appearance::FontChoice> fontRequests;
+    QList<std::optional<Appearance::FontChoice>> fontAnswers;
+
     void message(QWidget *, Icon icon, const QString &title, const QString &text) override
     {
         messages.append({icon, title, text});
@@ -107,6 +122,18 @@ public:
         if (randomSource)
             return randomSource();
         return randoms.isEmpty() ? 0.0 : randoms.takeFirst();
+    }
+    std::optional<VbColor> chooseColor(
+        QWidget *, VbColor initial, const std::array<VbColor, 16> &custom) override
+    {
+        colorRequests.append({initial, custom});
+        return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
+    }
+    std::optional<Appearance::FontChoice> chooseFont(
+        QWidget *, const Appearance::FontChoice &initial) override
+    {
+        fontRequests.append(initial);
+        return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
     }
     QDateTime now() override { return clock; }
     qint64 elapsedMs() override { return monotonicMs; }

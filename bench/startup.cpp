@@ -1,7 +1,8 @@
 // Start-up benchmark: prints the wall-clock time (ns since the epoch) at which the window's
 // first frame is on screen (its first expose handled, that is painted and flushed), then quits.
 // On standard error it also marks the steps on the way ("step name ns minor-page-faults"):
-// main entered, application object made, window built, shown, exposed, first frame out.
+// main entered, application object made, (Zorvan: Qt's Czech texts loaded,) window built,
+// shown, exposed, first frame out.
 // Built three times: with the real window, with an empty QMainWindow as the yardstick, and with
 // that window showing one line of text (the first text on screen makes Qt read the font
 // configuration, which the empty window never does).
@@ -19,6 +20,7 @@
 #ifndef EMPTY_WINDOW
 #include "mainwin/zorvan.h"
 #include "platform/fontwarmup.h"
+#include "platform/qttranslation.h"
 #endif
 
 namespace {
@@ -79,6 +81,8 @@ int main(int argc, char *argv[])
     label->move(20, 20);
 #endif
 #else
+    QtTranslation::installCzech(app); // as main.cpp
+    step("translated");
     fonts.wait();
     Zorvan window;
 #endif

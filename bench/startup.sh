@@ -51,7 +51,8 @@ awk -v e="$e_ms" -v t="$t_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_kb" -v zm="$z
 echo "steps, median ms after exec (minor page faults so far):"
 for name in $names; do
     printf '  %-8s' "$name"
-    for step in main application built shown exposed frame; do
+    for step in main application translated built shown exposed frame; do
+        grep -q "^$step " "$name.steps" || continue # a step the yardsticks do not take
         ms=$(awk -v k="$step" '$1 == k {print $2}' "$name.steps" | median)
         faults=$(awk -v k="$step" '$1 == k {print $3}' "$name.steps" | median)
         [ -n "$ms" ] && printf ' %s %.1f (%.0f)' "$step" "$ms" "$faults"

@@ -1,5 +1,6 @@
 #include "mainwin/zorvan.h"
 #include "platform/fontwarmup.h"
+#include "platform/qttranslation.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     FontWarmUp fonts;
     QApplication app(argc, argv);
+    QtTranslation::installCzech(app);
     fonts.wait();
     Zorvan window;
     window.show();

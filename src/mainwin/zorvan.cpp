@@ -21,6 +21,7 @@
 #include "platform/zorvanstyle.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
+#include "settings/appearancemenu.h"
 #include "settings/settingsfile.h"
 #include "version.h"
 
@@ -93,6 +94,7 @@ Zorvan::Zorvan(QWidget *parent)
     CT_Timer = new SharedTimer(*this);
     hover = new Hover(*this);
     hover->watchAboutBox(AboutBox);
+    appearance = new AppearanceMenu(*this);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(

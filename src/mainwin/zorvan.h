@@ -15,7 +15,8 @@
 // Konec… procedure, which runs the mode's teardown() and enables its items again. Every
 // selection, from a click or from code, goes through ZClick(), which looks the element up
 // into the fields Lat…ProtonC and then runs the branches of the active mode in a fixed order.
-// Hovering (Hover) and the one timer CT_Timer (SharedTimer) live in files of their own.
+// Hovering (Hover), the one timer CT_Timer (SharedTimer) and the colour and font choices
+// (AppearanceMenu) live in files of their own.
 
 #include "catalogue/elements.h"
 #include "catalogue/groupnotation.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <optional>
 
+class AppearanceMenu;
 class ElementCell;
 class Hover;
 class SharedTimer;
@@ -115,6 +117,7 @@ public:
     // --- window behaviours ------------------------------------------------------------------
     Hover *hover = nullptr; // labels that light cells, PrubehClear
     SharedTimer *CT_Timer = nullptr; // the one timer: blinks and the atom animation
+    AppearanceMenu *appearance = nullptr; // Písmo and the six Barvy items
 
     // --- modes ------------------------------------------------------------------------------
     NamesMode *names = nullptr;

@@ -1,5 +1,8 @@
 #include "desktop.h"
 
+#include "platform/fontchooser.h"
+
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -28,6 +31,32 @@ void Desktop::message(QWidget *parent, Icon icon, const QString &title, const QS
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(qicon, title, shown, QMessageBox::Ok, parent);
     box.exec();
+}
+
+std::optional<VbColor> Desktop::chooseColor(
+    QWidget *parent, VbColor initial, const std::array<VbColor, 16> &custom)
+{
+    // Qt's grid of custom colours fills its two rows column by column; placed so, entry i
+    // shows in row i / 8, column i % 8, each role above its partner. Set anew for every
+    // opening: what the user did to them last time is gone.
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor((i % 8) * 2 + i / 8, toQColor(custom[size_t(i)]));
+    // Qt's own dialog: a desktop's native one would not show the custom colours.
+    QColorDialog dialog(toQColor(initial), parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+std::optional<Appearance::FontChoice> Desktop::chooseFont(
+    QWidget *parent, const Appearance::FontChoice &initial)
+{
+    FontChooser dialog(parent);
+    dialog.setChoice(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 double Desktop::random()

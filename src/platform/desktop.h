@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/vbcolor.h"
+#include "settings/appearance.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+#include <array>
+#include <optional>
 
 class QWidget;
 
-// Everything that would stop a test or reach outside the process: message boxes, the random
-// source, the clock and opening links. The program uses the real desktop; tests install a
-// recorder with Desktop::setInstance().
+// Everything that would stop a test or reach outside the process: message boxes, the colour
+// and font choosers, the random source, the clock and opening links. The program uses the real
+// desktop; tests install a recorder with Desktop::setInstance().
 class Desktop
 {
 public:
@@ -18,6 +23,15 @@ public:
 
     // A modal message box with one OK button.
     virtual void message(QWidget *parent, Icon icon, const QString &title, const QString &text);
+    // The colour chooser, modal to `parent`, opened at `initial` with the 16 custom colours
+    // (entry 0 at the top left, 0–7 the first row, 8–15 the second); the colour confirmed, or
+    // nothing on a cancel.
+    virtual std::optional<VbColor> chooseColor(
+        QWidget *parent, VbColor initial, const std::array<VbColor, 16> &custom);
+    // The cells' font chooser, modal to `parent`: scalable faces of 6 to 12 points, opened at
+    // `initial`; the font confirmed, or nothing on a cancel.
+    virtual std::optional<Appearance::FontChoice> chooseFont(
+        QWidget *parent, const Appearance::FontChoice &initial);
     // A uniform number in [0, 1).
     virtual double random();
     virtual QDateTime now();

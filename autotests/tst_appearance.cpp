@@ -1,0 +1,517 @@
+// The colour and font choices of the settings menu: what each item changes and when, the
+// custom colours the chooser opens with, the font chooser's limits, and what closing writes.
+
+#include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
+#include "mainwin/zorvan.h"
+#include "modes/formulamode.h"
+#include "platform/fontchooser.h"
+#include "platform/look.h"
+#include "quizzes/placementtest.h"
+#include "settings/appearancemenu.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+using Appearance::FontChoice;
+
+namespace {
+
+// Distinct colours for every role, so that a palette entry shows which role it came from.
+const QByteArray distinctRoles = "BgrS: 1118481\r\nBgrA: 2236962\r\nBgrT: 3355443\r\n"
+                                 "Bgr: 4473924\r\nFontColor: 5592405\r\nFontColorZn: 6710886\r\n";
+
+// Acts on a dialog of type D once it runs modally, then closes it if the action did not: a
+// failed check inside never leaves the test waiting.
+template <class D> void whenModal(const std::function<void(D *)> &act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    timer->start();
+}
+
+// What the six colour roles and the font show in the window, to compare before and after.
+struct Shown
+{
+    QList<VbColor> colours;
+    QFont cell;
+    bool operator==(const Shown &o) const { return colours == o.colours && cell == o.cell; }
+};
+
+Shown shown(const Zorvan &w)
+{
+    Shown s;
+    s.colours = {w.Bgr, w.BgrS, w.BgrA, w.BgrT, w.FontColor, w.FontColorZn, w.Z[26]->background(),
+        w.Z[8]->background(), w.Z[26]->textColor(), background(w.surface()), background(w.Text[1]),
+        background(w.Frame), textColor(w.Skupina[3]), textColor(w.Text[8]), w.mr->keyBackground(0)};
+    s.cell = w.Z[26]->font();
+    return s;
+}
+
+// Qt's grid of custom colours is filled column by column: entry i of the palette shows in
+// row i / 8, column i % 8 there.
+int qtCustomIndex(int entry)
+{
+    return (entry % 8) * 2 + entry / 8;
+}
+
+QString someOtherFace(const QString &than)
+{
+    for (const QString &f : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+             QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono")})
+        if (f != than && QFontDatabase::hasFamily(f))
+            return f;
+    return {};
+}
+
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    }
+    void cleanup()
+    {
+        Desktop::setInstance(nullptr);
+        cwd.reset();
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char *item : {"mnuBarvyBgr", "mnuBarvyClick", "mnuBarvyTemp", "mnuBarvy",
+                 "mnuBarvaZn", "mnuBarvaP", "mnuPismo"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, item);
+        writeIni(distinctRoles);
+        Zorvan w;
+        w.mnuMr->trigger(); // the keypad exists, hidden again in the names mode
+        w.mnuNazvy->trigger();
+        w.ZClick(26);
+        const Shown before = shown(w);
+        w.findChild<QAction *>(item)->trigger();
+        QCOMPARE(desktop->colorRequests.size() + desktop->fontRequests.size(), 1);
+        QVERIFY(shown(w) == before);
+        QCOMPARE(w.Z[26]->background(), w.BgrA); // the selection stays
+    }
+
+    void cancelKeepsTheCellsAModePainted()
+    {
+        Zorvan w;
+        w.mnuOx->trigger();
+        w.ZClick(26);
+        QList<VbColor> before;
+        for (int z = 1; z <= 109; ++z)
+            before << w.Z[z]->background();
+        QVERIFY(before.contains(w.BgrA));
+        w.mnuBarvyBgr->trigger();
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w.Z[z]->background(), before[z - 1]);
+    }
+
+    void chooserStartsFromTheRole_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<VbColor>("initial");
+        QTest::newRow("Políčko pozadí") << "mnuBarvyBgr" << VbColor(1118481);
+        QTest::newRow("Políčko po kliknutí") << "mnuBarvyClick" << VbColor(2236962);
+        QTest::newRow("Políčko průběžně") << "mnuBarvyTemp" << VbColor(3355443);
+        QTest::newRow("Pozadí") << "mnuBarvy" << VbColor(4473924);
+        QTest::newRow("Písmo ostatní") << "mnuBarvaP" << VbColor(5592405);
+        QTest::newRow("Písmo značky") << "mnuBarvaZn" << VbColor(6710886);
+    }
+
+    void chooserStartsFromTheRole()
+    {
+        QFETCH(QString, item);
+        QFETCH(VbColor, initial);
+        writeIni(distinctRoles);
+        Zorvan w;
+        w.findChild<QAction *>(item)->trigger();
+        QCOMPARE(desktop->colorRequests.size(), 1);
+        QCOMPARE(desktop->colorRequests[0].initial, initial);
+    }
+
+    void paletteCarriesTheRolesAsTheyAreNow()
+    {
+        writeIni(distinctRoles);
+        Zorvan w;
+        // Each item in turn, each choosing a new colour: every later opening shows it.
+        const QList<QAction *> items = {
+            w.mnuBarvy, w.mnuBarvyBgr, w.mnuBarvaZn, w.mnuBarvyClick, w.mnuBarvyTemp, w.mnuBarvaP};
+        const std::array<VbColor, 16> first = [&] {
+            w.mnuBarvy->trigger(); // cancelled: the palette of the file's colours
+            return desktop->colorRequests.takeLast().custom;
+        }();
+        QCOMPARE(first[0], VbColor(4473924)); // Bgr
+        QCOMPARE(first[1], VbColor(1118481)); // BgrS
+        QCOMPARE(first[2], VbColor(6710886)); // FontColorZn
+        QCOMPARE(first[8], VbColor(2236962)); // BgrA
+        QCOMPARE(first[9], VbColor(3355443)); // BgrT
+        QCOMPARE(first[10], VbColor(5592405)); // FontColor
+        QCOMPARE(first[3], VbColor(0x00C6F9C8));
+        QCOMPARE(first[15], VbColor(0x00F1F1F1));
+
+        VbColor next = 0x00102030;
+        for (QAction *a : items) {
+            desktop->colorAnswers = {next};
+            a->trigger();
+            next += 0x00010101;
+        }
+        w.mnuBarvaP->trigger(); // cancelled
+        const std::array<VbColor, 16> last = desktop->colorRequests.last().custom;
+        const std::array<int, 6> roleEntries = {0, 1, 2, 8, 9, 10};
+        const std::array<VbColor, 6> roles
+            = {w.Bgr, w.BgrS, w.FontColorZn, w.BgrA, w.BgrT, w.FontColor};
+        for (size_t i = 0; i < roleEntries.size(); ++i)
+            QCOMPARE(last[size_t(roleEntries[i])], roles[i]);
+        QCOMPARE(w.Bgr, VbColor(0x00102030));
+        QCOMPARE(w.FontColor, VbColor(0x00102030 + 5 * 0x00010101));
+        for (int e = 0; e < 16; ++e) {
+            if (std::find(roleEntries.begin(), roleEntries.end(), e) == roleEntries.end())
+                QCOMPARE(last[size_t(e)], first[size_t(e)]); // the fixed shades stay
+        }
+    }
+
+    void newBgrSRecoloursCellsAndTheHiddenKeypad()
+    {
+        Zorvan w;
+        w.mnuMr->trigger();
+        w.mnuNazvy->trigger();
+        w.ZClick(26);
+        QVERIFY(!w.mr->Zn[0]->isVisible());
+        desktop->colorAnswers = {VbColor(0x00336699)};
+        w.mnuBarvyBgr->trigger();
+        QCOMPARE(w.BgrS, VbColor(0x00336699));
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w.Z[z]->background(), w.BgrS); // the selected cell too
+        for (int k = 0; k < 15; ++k) {
+            QCOMPARE(w.mr->keyBackground(k), w.BgrS);
+            QCOMPARE(w.mr->Zn[size_t(k)]->palette().color(QPalette::Button), toQColor(w.BgrS));
+        }
+        QCOMPARE(cellField(w.Z[1]), w.BgrS);
+    }
+
+    void newBgrAShowsOnTheNextSelection()
+    {
+        Zorvan w;
+        w.ZClick(26);
+        const VbColor old = w.BgrA;
+        desktop->colorAnswers = {VbColor(0x00AA5500)};
+        w.mnuBarvyClick->trigger();
+        QCOMPARE(w.Z[26]->background(), old);
+        w.ZClick(8);
+        QCOMPARE(w.Z[8]->background(), VbColor(0x00AA5500));
+        QCOMPARE(w.Z[26]->background(), w.BgrS);
+    }
+
+    void newBgrTShowsOnTheNextHover()
+    {
+        Zorvan w;
+        w.hover->Perioda_MouseMove(2);
+        QCOMPARE(w.Z[3]->background(), w.BgrT);
+        desktop->colorAnswers = {VbColor(0x0000AA55)};
+        w.mnuBarvyTemp->trigger();
+        QCOMPARE(w.BgrT, VbColor(0x0000AA55));
+        // Lit in the old colour, the cells go out rather than keep a colour nothing clears.
+        for (int z = 3; z <= 10; ++z)
+            QCOMPARE(w.Z[z]->background(), w.BgrS);
+        w.hover->Perioda_MouseMove(3);
+        QCOMPARE(w.Z[11]->background(), VbColor(0x0000AA55));
+        QCOMPARE(w.Z[18]->background(), VbColor(0x0000AA55));
+    }
+
+    void newBgrColoursWindowBoxesAndCheckBoxes()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mnuPoz->trigger(); // the check boxes exist
+        w.mnuNazvy->trigger();
+        desktop->colorAnswers = {VbColor(0x0033CC99)};
+        w.mnuBarvy->trigger();
+        QCOMPARE(background(w.surface()), VbColor(0x0033CC99));
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(background(w.Text[i]), VbColor(0x0033CC99));
+        QCOMPARE(background(w.Frame), VbColor(0x0033CC99));
+        w.mnuPoz->trigger();
+        QWidget *box = w.pozice->chbAct;
+        QVERIFY(box->isVisible());
+        const QPoint clear = box->geometry().topRight() + QPoint(-2, 1);
+        QCOMPARE(shownColor(w.surface(), clear), VbColor(0x0033CC99));
+    }
+
+    void newTextColours()
+    {
+        Zorvan w;
+        w.mnuPoz->trigger();
+        w.mnuNazvy->trigger();
+        desktop->colorAnswers = {VbColor(0x000000C0), VbColor(0x00C00000)};
+        w.mnuBarvaZn->trigger();
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w.Z[z]->textColor(), VbColor(0x000000C0));
+        QCOMPARE(textColor(w.pozice->TestP), VbColor(0x000000C0));
+        QCOMPARE(textColor(w.Skupina[1]), VbColor(0)); // not the other texts
+
+        w.mnuBarvaP->trigger();
+        for (QWidget *c :
+            {static_cast<QWidget *>(w.Skupina[1]), static_cast<QWidget *>(w.Perioda[7]),
+                static_cast<QWidget *>(w.Popis2), static_cast<QWidget *>(w.Text[1]),
+                static_cast<QWidget *>(w.Text[8]), static_cast<QWidget *>(w.Frame),
+                static_cast<QWidget *>(w.AboutBox), static_cast<QWidget *>(w.pozice->chbLant),
+                static_cast<QWidget *>(w.pozice->chbAct)})
+            QCOMPARE(textColor(c), VbColor(0x00C00000));
+        QCOMPARE(textColor(w.pozice->Pocet), VbColor(0)); // takes it only at start-up
+        QCOMPARE(w.Z[1]->textColor(), VbColor(0x000000C0));
+    }
+
+    void colourMenuIsWithdrawnWhereModesPaintTheCells()
+    {
+        Zorvan w;
+        QVERIFY(w.mnuBarvy0->menuAction()->isEnabled() && w.mnuBarvyBgr->isEnabled());
+        w.mnuPoz->trigger();
+        QVERIFY(!w.mnuBarvy0->menuAction()->isEnabled());
+        w.mnuVl->trigger();
+        QVERIFY(w.mnuBarvy0->menuAction()->isEnabled());
+        QVERIFY(!w.mnuBarvyBgr->isEnabled());
+        QVERIFY(w.mnuBarvyClick->isEnabled() && w.mnuBarvaP->isEnabled());
+        w.mnuCT->trigger();
+        QVERIFY(!w.mnuBarvy0->menuAction()->isEnabled());
+        w.mnuNazvy->trigger();
+        QVERIFY(w.mnuBarvy0->menuAction()->isEnabled() && w.mnuBarvyBgr->isEnabled());
+        QVERIFY(w.mnuPismo->isEnabled());
+    }
+
+    void fontChoiceReachesCellsAndTestP_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("11.5 pt") << 11.5 << 400 << false << false;
+        QTest::newRow("bold italic 6") << 6.0 << 700 << true << true;
+        QTest::newRow("semi-bold is not bold") << 12.0 << 600 << false << false;
+        QTest::newRow("heavy is not bold") << 9.5 << 900 << false << false;
+    }
+
+    void fontChoiceReachesCellsAndTestP()
+    {
+        QFETCH(double, size);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(bool, bold);
+        const QString face = someOtherFace(Look::face(QStringLiteral("Arial")));
+        if (face.isEmpty())
+            QSKIP("no second face installed");
+        Zorvan w;
+        w.mnuPoz->trigger(); // the font menu stays available during the test
+        desktop->fontAnswers = {FontChoice {face, size, weight, italic}};
+        w.mnuPismo->trigger();
+        QCOMPARE(desktop->fontRequests.size(), 1);
+        QCOMPARE(w.Font, face);
+        QCOMPARE(w.Bold, bold);
+        for (int z : {1, 26, 109}) {
+            const QFont f = w.Z[z]->font();
+            QCOMPARE(f.family(), face);
+            QCOMPARE(f.pointSizeF(), size);
+            QCOMPARE(f.bold(), bold);
+            QCOMPARE(f.italic(), italic);
+        }
+        const QFont big = w.pozice->TestP->font();
+        QCOMPARE(big.family(), face);
+        QCOMPARE(big.pointSizeF(), size + 3);
+        QCOMPARE(big.bold(), bold);
+        QCOMPARE(big.italic(), italic);
+    }
+
+    void fontChooserStartsFromTheSettings()
+    {
+        writeIni("Font: Arial\r\nSize: 5,5\r\nBold: Pravda\r\nItalic: Nepravda\r\n");
+        Zorvan w;
+        w.mnuPismo->trigger();
+        QCOMPARE(desktop->fontRequests.size(), 1);
+        const FontChoice asked = desktop->fontRequests[0];
+        QCOMPARE(asked.face, Look::face(QStringLiteral("Arial"))); // the face that draws it
+        QCOMPARE(asked.size, 5.5);
+        QCOMPARE(asked.weight, 700);
+        QVERIFY(!asked.italic);
+        // The look-alike chosen again keeps the name the settings gave.
+        desktop->fontAnswers = {FontChoice {asked.face, 8, 400, true}};
+        w.mnuPismo->trigger();
+        QCOMPARE(w.Font, QStringLiteral("Arial"));
+        QCOMPARE(w.Z[5]->font().pointSizeF(), 8.0);
+        QVERIFY(!w.Bold && w.Italic);
+    }
+
+    void fontChooserOffersScalableFacesOf6To12Points()
+    {
+        FontChooser chooser;
+        QVERIFY(!chooser.faces().isEmpty());
+        for (const QString &f : chooser.faces())
+            QVERIFY2(QFontDatabase::isScalable(f), qPrintable(f));
+        QCOMPARE(chooser.sizeBox()->minimum(), 6.0);
+        QCOMPARE(chooser.sizeBox()->maximum(), 12.0);
+        QCOMPARE(chooser.sizeBox()->decimals(), 1);
+        QStringList sizes;
+        for (int i = 0; i < chooser.sizeList()->count(); ++i)
+            sizes << chooser.sizeList()->item(i)->text();
+        QCOMPARE(sizes, QStringList({"6", "7", "8", "9", "10", "11", "12"}));
+
+        const QString face = chooser.faces().first();
+        chooser.setChoice({face, 13, 700, true});
+        QCOMPARE(chooser.choice(), (FontChoice {face, 12, 700, true}));
+        QCOMPARE(chooser.sizeList()->currentItem()->text(), QStringLiteral("12"));
+        chooser.setChoice({face, 5, 600, false});
+        QCOMPARE(chooser.choice(), (FontChoice {face, 6, 400, false})); // semi-bold: not bold
+        chooser.sizeBox()->setValue(11.54);
+        QCOMPARE(chooser.choice().size, 11.5);
+        QCOMPARE(chooser.sample()->font().pointSizeF(), 11.5);
+        QCOMPARE(chooser.sizeList()->currentRow(), -1); // no whole size
+        chooser.sizeList()->itemClicked(chooser.sizeList()->item(1));
+        QCOMPARE(chooser.choice().size, 7.0);
+        // A face that is not installed starts at the face drawn in its place.
+        chooser.setChoice({QStringLiteral("Arial"), 10, 400, false});
+        QCOMPARE(chooser.choice().face, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    }
+
+    void realColourChooserShowsThePaletteAnew()
+    {
+        writeIni(distinctRoles);
+        Desktop::setInstance(nullptr); // the real dialogs, closed by the test
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool seen = false;
+        whenModal<QColorDialog>([&](QColorDialog *d) {
+            seen = true;
+            QCOMPARE(d->currentColor(), toQColor(6710886));
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(0))), w.Bgr);
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(2))), w.FontColorZn);
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(8))), w.BgrA);
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(10))), w.FontColor);
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(15))), VbColor(0xF1F1F1));
+            // The user edits the custom colours and picks a colour.
+            for (int i = 0; i < 16; ++i)
+                QColorDialog::setCustomColor(i, Qt::red);
+            d->setCurrentColor(toQColor(0x00123456));
+            d->accept();
+        });
+        w.mnuBarvaZn->trigger();
+        QVERIFY(seen);
+        QCOMPARE(w.FontColorZn, VbColor(0x00123456));
+        QCOMPARE(w.Z[26]->textColor(), VbColor(0x00123456));
+
+        seen = false;
+        whenModal<QColorDialog>([&](QColorDialog *d) {
+            seen = true;
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(0))), w.Bgr);
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(2))), VbColor(0x00123456));
+            QCOMPARE(fromQColor(QColorDialog::customColor(qtCustomIndex(3))), VbColor(0x00C6F9C8));
+            d->setCurrentColor(Qt::green);
+            d->reject();
+        });
+        w.mnuBarvaZn->trigger();
+        QVERIFY(seen);
+        QCOMPARE(w.FontColorZn, VbColor(0x00123456));
+    }
+
+    void realFontChooserOpensAtTheCurrentFont()
+    {
+        const QString face = someOtherFace(QString());
+        if (face.isEmpty())
+            QSKIP("no known face installed");
+        writeIni("Font: " + face.toLatin1() + "\r\nSize: 9\r\nBold: Pravda\r\n");
+        Desktop::setInstance(nullptr);
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool seen = false;
+        whenModal<FontChooser>([&](FontChooser *d) {
+            seen = true;
+            QCOMPARE(d->faceList()->currentItem()->text(), face);
+            QCOMPARE(d->sizeBox()->value(), 9.0);
+            QVERIFY(d->boldBox()->isChecked());
+            QVERIFY(!d->italicBox()->isChecked());
+            d->sizeBox()->setValue(11.5);
+            d->italicBox()->setChecked(true);
+            d->accept();
+        });
+        w.mnuPismo->trigger();
+        QVERIFY(seen);
+        QCOMPARE(w.Z[26]->font().pointSizeF(), 11.5);
+        QVERIFY(w.Z[26]->font().italic() && w.Z[26]->font().bold());
+    }
+
+    void closingWritesTheChoices()
+    {
+        const QString face = someOtherFace(Look::face(QStringLiteral("Arial")));
+        if (face.isEmpty())
+            QSKIP("no second face installed");
+        {
+            Zorvan w;
+            desktop->colorAnswers = {VbColor(0x00112233), VbColor(0x00445566), VbColor(0x00778899),
+                VbColor(0x00AABBCC), VbColor(0x00DDEEFF), VbColor(0x00010203)};
+            for (QAction *a : {w.mnuBarvyBgr, w.mnuBarvyClick, w.mnuBarvyTemp, w.mnuBarvy,
+                     w.mnuBarvaP, w.mnuBarvaZn})
+                a->trigger();
+            desktop->fontAnswers = {FontChoice {face, 11.5, 700, true}};
+            w.mnuPismo->trigger();
+            w.close();
+        }
+        const QByteArray ini = readIni();
+        for (const QByteArray &line : {"Font: " + face.toLatin1(), QByteArray("Size: 11"),
+                 QByteArray("Bold: Pravda"), QByteArray("Italic: Pravda"),
+                 QByteArray("BgrS: 1122867"), QByteArray("BgrA: 4478310"),
+                 QByteArray("BgrT: 7833753"), QByteArray("Bgr: 11189196"),
+                 QByteArray("FontColor: 14544639"), QByteArray("FontColorZn: 66051")})
+            QVERIFY2(ini.contains("\r\n" + line + "\r\n"), line.constData());
+
+        Zorvan again;
+        QCOMPARE(again.Z[26]->font().family(), face);
+        QCOMPARE(again.Z[26]->font().pointSizeF(), 11.0);
+        QVERIFY(again.Z[26]->font().bold() && again.Z[26]->font().italic());
+        QCOMPARE(again.Z[26]->background(), VbColor(0x00112233));
+        QCOMPARE(again.Z[26]->textColor(), VbColor(0x00010203));
+        QCOMPARE(background(again.surface()), VbColor(0x00AABBCC));
+        QCOMPARE(textColor(again.Skupina[1]), VbColor(0x00DDEEFF));
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"

@@ -159,6 +159,21 @@ private Q_SLOTS:
         QCOMPARE(w->Z[31]->background(), VbColor(0x0080FFFF));
     }
 
+    // Lanthanum's blink from the names mode runs on into this mode (no teardown stops it);
+    // it must not make Ga, Cs and Fr blink before the state view is chosen.
+    void aBlinkCarriedInDoesNotStartTheLiquidBlink()
+    {
+        w->mnuNazvy->trigger();
+        QTest::mouseMove(w->Popis1);
+        QTRY_VERIFY(w->CT_Timer->isEnabled());
+        w->mnuVl->trigger();
+        w->CT_Timer->tick();
+        w->CT_Timer->tick();
+        for (int z : blinking())
+            QCOMPARE(w->Z[z]->background(), w->BgrS);
+        QVERIFY(!w->CT_Timer->isEnabled());
+    }
+
     void discoveryLegendPicksOutItsPeriod_data()
     {
         QTest::addColumn<int>("legend");

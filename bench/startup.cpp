@@ -3,9 +3,12 @@
 // On standard error it also marks the steps on the way ("step name ns minor-page-faults"):
 // main entered, application object made, (Zorvan: Qt's Czech texts loaded,) window built,
 // shown, exposed, first frame out.
-// Built three times: with the real window, with an empty QMainWindow as the yardstick, and with
-// that window showing one line of text (the first text on screen makes Qt read the font
-// configuration, which the empty window never does).
+// Built four times: with the real window, with an empty QMainWindow, with that window showing
+// one line of text (the first text on screen makes Qt read the font configuration, which the
+// empty window never does), and with a plain Qt window that shows what Zorvan's first screen
+// shows (PLAIN_TABLE): the menu bar with the same titles, 110 framed cells with their symbols,
+// the period and group captions, all in the table's fonts, made of stock labels. The plain
+// window is the yardstick for time: it is what any Qt program showing that screen pays.
 #include <QApplication>
 #include <QMainWindow>
 #include <QWindow>
@@ -16,6 +19,14 @@
 #ifdef TEXT_WINDOW
 #define EMPTY_WINDOW
 #include <QLabel>
+#endif
+#ifdef PLAIN_TABLE
+#define EMPTY_WINDOW
+#include "catalogue/elements.h"
+#include "catalogue/tablelayout.h"
+#include "platform/twips.h"
+#include <QLabel>
+#include <QMenuBar>
 #endif
 #ifndef EMPTY_WINDOW
 #include "mainwin/zorvan.h"
@@ -62,6 +73,52 @@ public:
 private:
     bool m_done = false;
 };
+#ifdef PLAIN_TABLE
+// The first screen of the table, from stock widgets; the design fonts by their installed names.
+void buildPlainTable(QMainWindow &window)
+{
+    QMenuBar *bar = window.menuBar();
+    bar->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    for (const char *title : {"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr",
+             "&Vlastnosti", "&Test", "Na&stavení", "-> SK", "O &autorovi"})
+        bar->addAction(QString::fromUtf8(title));
+    auto *surface = new QWidget(&window);
+    window.setCentralWidget(surface);
+    const QFont cellFont(QStringLiteral("Liberation Sans"), 10);
+    for (int z = 0; z < TableLayout::CellCount; ++z) {
+        auto *cell = new QLabel(z ? PrvkyData::symbol(z) : QString(), surface);
+        cell->setGeometry(Twips::toRect(TableLayout::cellRect(z)));
+        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->setFont(cellFont);
+        cell->setAutoFillBackground(true);
+        cell->setVisible(z != 0);
+    }
+    QFont periodFont(QStringLiteral("Liberation Sans"), 12);
+    periodFont.setBold(true);
+    for (int p = 1; p <= 7; ++p) {
+        auto *l = new QLabel(QString::number(p), surface);
+        l->setGeometry(Twips::toRect(TableLayout::periodLabelRect(p)));
+        l->setFont(periodFont);
+    }
+    QFont groupFont(QStringLiteral("Liberation Sans"));
+    groupFont.setPointSizeF(9.6);
+    groupFont.setBold(true);
+    for (int g = 1; g <= 18; ++g) {
+        auto *l = new QLabel(TableLayout::groupLabelDesignCaption(g), surface);
+        l->setGeometry(Twips::toRect(TableLayout::groupLabelRect(g)));
+        l->setFont(groupFont);
+    }
+    QFont captionFont(QStringLiteral("Liberation Sans"));
+    captionFont.setPointSizeF(9.6);
+    for (const TableLayout::RowCaption &c : {TableLayout::popis1(), TableLayout::popis2()}) {
+        auto *l = new QLabel(c.caption, surface);
+        l->setGeometry(Twips::toRect(c.rect));
+        l->setFont(captionFont);
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,6 +136,9 @@ int main(int argc, char *argv[])
 #ifdef TEXT_WINDOW
     auto *label = new QLabel(QStringLiteral("Zorvan"), &window);
     label->move(20, 20);
+#endif
+#ifdef PLAIN_TABLE
+    buildPlainTable(window);
 #endif
 #else
     QtTranslation::installCzech(app); // as main.cpp

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Compares start-up (exec to the first frame on screen) and peak memory of Zorvan with an empty
-# Qt window and with one showing a line of text, side by side under one Xvfb, then shows where
-# the time goes. Usage: bench/startup.sh [runs] (after scripts/build).
+# Qt window, with one showing a line of text, and with a plain Qt window showing the same first
+# screen, side by side under one Xvfb, then shows where the time goes. Budget: Zorvan's median
+# time at most the plain window's, its peak memory within 1.2x the empty window's.
+# Usage: bench/startup.sh [runs] (after scripts/build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -29,7 +31,7 @@ measure() { # prints "microseconds peak-kB" of one start; appends its steps to $
     echo "$(( (end - start) / 1000 )) $mem"
 }
 
-names="empty text zorvan"
+names="empty text table zorvan"
 for name in $names; do measure "$name" >/dev/null; done # warm the caches
 for name in $names; do : >"$name.txt"; : >"$name.steps"; done
 for _ in $(seq "$runs"); do
@@ -38,14 +40,18 @@ done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 e_ms=$(cut -d' ' -f1 empty.txt | median); t_ms=$(cut -d' ' -f1 text.txt | median)
-z_ms=$(cut -d' ' -f1 zorvan.txt | median)
+p_ms=$(cut -d' ' -f1 table.txt | median); z_ms=$(cut -d' ' -f1 zorvan.txt | median)
 e_kb=$(cut -d' ' -f2 empty.txt | median); t_kb=$(cut -d' ' -f2 text.txt | median)
-z_kb=$(cut -d' ' -f2 zorvan.txt | median)
-awk -v e="$e_ms" -v t="$t_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_kb" -v zm="$z_kb" -v n="$runs" 'BEGIN {
-    printf "start-up, median of %d runs:\n", n
+p_kb=$(cut -d' ' -f2 table.txt | median); z_kb=$(cut -d' ' -f2 zorvan.txt | median)
+awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_kb" \
+    -v pm="$p_kb" -v zm="$z_kb" -v n="$runs" 'BEGIN {
+    printf "start-up, median of %d runs (time and memory; ratios to the empty window):\n", n
     printf "  empty window     %5.1f ms  %5.1f MB\n", e/1000, em/1024
-    printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", t/1000, tm/1024, t/e, tm/em
-    printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx of the empty window)\n", z/1000, zm/1024, z/e, zm/em
+    printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", t/1000, tm/1024, t/e, tm/em
+    printf "  plain table      %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", p/1000, pm/1024, p/e, pm/em
+    printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", z/1000, zm/1024, z/e, zm/em
+    printf "budget: time %.2fx the plain table (at most 1.00): %s; memory %.2fx the empty window (at most 1.20): %s\n", \
+        z/p, (z <= p) ? "met" : "NOT met", zm/em, (zm <= 1.2 * em) ? "met" : "NOT met"
 }'
 
 echo "steps, median ms after exec (minor page faults so far):"

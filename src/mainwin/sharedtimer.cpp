@@ -94,8 +94,10 @@ void SharedTimer::tick()
         blink([&] { lit->setBackground(w.BgrT); }, [&] { lit->setBackground(w.BgrS); });
     }
 
-    // 3. The elements that melt in a warm hand, in the colour "kapalné" shows now.
-    if (w.isActive(ModeId::Vl)) {
+    // 3. The elements that melt in a warm hand, in the colour "kapalné" shows now; only in the
+    // state view: a blink carried into the mode from the hover must not set them blinking on a
+    // table no view has painted.
+    if (w.isActive(ModeId::Vl) && w.vl->stateViewShown()) {
         shows = true;
         const auto paint = [this](VbColor c) {
             for (int z : PropertyClasses::blinking())

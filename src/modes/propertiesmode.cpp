@@ -87,6 +87,7 @@ void PropertiesMode::enter()
     for (int z = 1; z < TableLayout::CellCount; ++z)
         w.Z[z]->setCursor(Qt::ArrowCursor);
     // The cells keep their colours until a view is chosen.
+    m_stateView = false;
 }
 
 void PropertiesMode::teardown()
@@ -107,12 +108,14 @@ void PropertiesMode::teardown()
         w.Z[z]->setCursor(cursor);
     }
     w.CT_Timer->setEnabled(false);
+    m_stateView = false;
     if (hadFocus)
         w.Blank->setFocus();
 }
 
 void PropertiesMode::paintView(View view)
 {
+    m_stateView = view == State;
     const VbColor base = legendColor(BaseLegend);
     for (int z = 1; z < TableLayout::CellCount; ++z)
         w.Z[z]->setBackground(base);

@@ -29,6 +29,8 @@ public:
 
     // The background of legend label lblVl(k), which the views paint with.
     VbColor legendColor(int k) const;
+    // True while the state view shows: only then do Ga, Cs and Fr blink.
+    bool stateViewShown() const { return m_stateView; }
 
     // The panel, created on the first entry.
     std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
@@ -40,4 +42,6 @@ protected:
 private:
     void createPanel();
     void paintView(PropertyClasses::View view);
+
+    bool m_stateView = false;
 };

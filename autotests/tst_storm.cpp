@@ -1,0 +1,314 @@
+// A storm of random use on the real window: clicks and double-clicks on cells, panels, keypad
+// and legends, menu items (the About dialog among them), typed keys, mouse moves over the labels
+// and the background, and timer ticks, across all the modes, with every message scripted.
+// After each event the window must still hold together:
+//
+//   - exactly the active mode's menu item is disabled, and of the panels its own alone shows;
+//   - the formula never holds more than 20 positions and its Mr is finite;
+//   - no cell has a colour the active mode cannot give;
+//   - after a tick the timer runs only where an effect can show;
+//   - memory stays flat once the window has warmed up (not under the sanitizers, whose
+//     quarantine holds freed memory on purpose).
+//
+// Seeded: ZORVAN_STORM_SEED and ZORVAN_STORM_EVENTS choose the run; a failure names both.
+
+#include "about/aboutdialog.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
+#include "mainwin/sharedtimer.h"
+#include "mainwin/zorvan.h"
+#include "modes/configmode.h"
+#include "modes/formulamode.h"
+#include "modes/oxidationtable.h"
+#include "modes/oxmode.h"
+#include "modes/propertiesmode.h"
+#include "modes/propertyclasses.h"
+#include "quizzes/placementtest.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <cmath>
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORVAN_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVAN_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+} // namespace
+
+class TestStorm : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+    std::unique_ptr<Zorvan> w;
+    std::mt19937 rng;
+    quint32 seed = 0;
+    int event = 0;
+    QString lastAction;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    QString where() const
+    {
+        return QStringLiteral("seed %1, event %2 (%3)").arg(seed).arg(event).arg(lastAction);
+    }
+
+    QList<QAction *> modeActions() const
+    {
+        return {w->mnuNazvy, w->mnuEln, w->mnuOx, w->mnuMr, w->mnuVl, w->mnuPoz, w->mnuCT};
+    }
+
+    // One control of each panel, or nullptr before its first entry.
+    QList<QWidget *> panelMarks() const
+    {
+        return {w->Text[1], static_cast<QWidget *>(w->eln->Pr), w->ox->Ox[0], w->mr->Zn[0],
+            w->vl->btnVl[0], w->pozice->TestP, nullptr};
+    }
+
+    QSet<VbColor> coloursOf(ModeId mode) const
+    {
+        QSet<VbColor> c {w->BgrS, w->BgrA, w->BgrT};
+        switch (mode) {
+        case ModeId::Ox:
+            for (int k = 0; k < OxidationTable::ButtonCount; ++k)
+                c << OxidationTable::buttonColor(k);
+            break;
+        case ModeId::Vl:
+            for (int k = 0; k < PropertyClasses::LegendCount; ++k)
+                c << w->vl->legendColor(k);
+            c << PropertyClasses::paleYellow(5) << PropertyClasses::paleYellow(6);
+            break;
+        case ModeId::Pozice:
+            c << 0x00AAFFAA << 0x00AAAAFF << w->Bgr;
+            break;
+        default:
+            break;
+        }
+        return c;
+    }
+
+    bool effectCanShow() const
+    {
+        if (w->isActive(ModeId::Vl))
+            return w->vl->lblVl[PropertyClasses::LiquidLegend]->isVisible();
+        if (w->isActive(ModeId::CT))
+            return true;
+        return (w->isActive(ModeId::Nazvy) || w->isActive(ModeId::Eln)
+                   || w->isActive(ModeId::Ox))
+            && w->nPrubeh != 0;
+    }
+
+    void checkInvariants(bool afterTick)
+    {
+        int disabled = 0;
+        int active = -1;
+        const QList<QAction *> actions = modeActions();
+        for (int i = 0; i < actions.size(); ++i) {
+            if (!actions[i]->isEnabled()) {
+                ++disabled;
+                active = i;
+            }
+        }
+        QVERIFY2(disabled == 1, qPrintable(where() + QStringLiteral(": modes active: %1").arg(disabled)));
+        const QList<QWidget *> marks = panelMarks();
+        for (int i = 0; i < marks.size(); ++i) {
+            const bool shown = marks[i] && marks[i]->isVisible();
+            QVERIFY2(shown == (i == active) || !marks[i],
+                qPrintable(where() + QStringLiteral(": panel %1 shown: %2").arg(i).arg(shown)));
+        }
+        QCOMPARE(w->mnuBarvyBgr->isEnabled(), !w->isActive(ModeId::Vl));
+
+        QVERIFY2(w->mr->formula().mr() <= 20, qPrintable(where()));
+        QVERIFY2(std::isfinite(w->mr->formula().mass()), qPrintable(where()));
+
+        const QSet<VbColor> allowed = coloursOf(ModeId(active));
+        for (int z = 1; z <= 109; ++z) {
+            QVERIFY2(allowed.contains(w->Z[z]->background()),
+                qPrintable(where()
+                    + QStringLiteral(": cell %1 in %2").arg(z).arg(w->Z[z]->background(), 6, 16)));
+        }
+        if (afterTick)
+            QVERIFY2(!w->CT_Timer->isEnabled() || effectCanShow(),
+                qPrintable(where()
+                    + QStringLiteral(": the timer runs with nothing to show (mode %1, nPrubeh %2)")
+                          .arg(active)
+                          .arg(w->nPrubeh)));
+    }
+
+    QWidget *randomVisibleControl()
+    {
+        QList<QWidget *> controls;
+        for (QWidget *c : w->surface()->findChildren<QWidget *>()) {
+            if (c->isVisible() && !qobject_cast<ElementCell *>(c) && c != w->Blank
+                && c->width() > 0 && c->height() > 0)
+                controls << c;
+        }
+        return controls.isEmpty() ? nullptr : controls[pick(int(controls.size()))];
+    }
+
+    void typeKey()
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        static const Qt::Key special[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+            Qt::Key_Down, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape,
+            Qt::Key_Tab, Qt::Key_Delete};
+        if (pick(3) == 0) {
+            const Qt::Key k = special[pick(std::size(special))];
+            lastAction = QStringLiteral("key %1").arg(int(k));
+            QTest::keyClick(target, k);
+        } else {
+            static const char typed[] = "ABCDEFGHIKLMNOPRSTUVWXYZabcdeghiklmnorstuy0123456789*";
+            const char c = typed[pick(int(sizeof(typed) - 1))];
+            lastAction = QStringLiteral("type %1").arg(QLatin1Char(c));
+            QTest::keyClick(target, c);
+        }
+    }
+
+    // The About dialog is modal: whichever way it opened (the menu, or a click that landed on
+    // the ownership notice), it turns its atom once and is closed.
+    QTimer aboutCloser;
+    int aboutOpenings = 0;
+    void closeAboutWhenShown()
+    {
+        aboutCloser.setInterval(5);
+        QObject::connect(&aboutCloser, &QTimer::timeout, w.get(), [this] {
+            if (auto *d = qobject_cast<AboutDialog *>(QApplication::activeModalWidget())) {
+                ++aboutOpenings;
+                d->Timer_Timer();
+                d->reject();
+            }
+        });
+        aboutCloser.start();
+    }
+
+    // One random event.
+    bool step()
+    {
+        const int r = pick(100);
+        bool tick = false;
+        if (r < 22) {
+            const int z = pick(109) + 1;
+            lastAction = QStringLiteral("click cell %1").arg(z);
+            QTest::mouseClick(w->Z[z], Qt::LeftButton);
+        } else if (r < 25) {
+            const int z = pick(109) + 1;
+            lastAction = QStringLiteral("double-click cell %1").arg(z);
+            QTest::mouseDClick(w->Z[z], Qt::LeftButton);
+        } else if (r < 31) {
+            QAction *a = modeActions()[pick(7)];
+            lastAction = QStringLiteral("menu %1").arg(a->objectName());
+            a->trigger();
+        } else if (r < 47) {
+            if (QWidget *c = randomVisibleControl()) {
+                lastAction = QStringLiteral("click %1 %2").arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(pick(c->width()), pick(c->height())));
+            }
+        } else if (r < 62) {
+            const QPoint at(pick(w->surface()->width()), pick(w->surface()->height()));
+            lastAction = QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+            QTest::mouseMove(w->surface(), at);
+        } else if (r < 82) {
+            typeKey();
+        } else if (r < 94) {
+            lastAction = QStringLiteral("tick");
+            if (w->CT_Timer->isEnabled())
+                w->CT_Timer->tick();
+            tick = true;
+        } else if (r < 99) {
+            QList<QAction *> other {w->mnuLang, w->mnuIUPAC, w->mnuIUPAC_old, w->mnuCAS, w->mnuLog,
+                w->mnuLogClear};
+            QAction *a = other[pick(int(other.size()))];
+            lastAction = QStringLiteral("menu %1").arg(a->objectName());
+            a->trigger();
+        } else {
+            lastAction = QStringLiteral("menu mnuAutor");
+            w->mnuAutor->trigger();
+        }
+        desktop->monotonicMs += pick(3000);
+        desktop->clock = desktop->clock.addMSecs(pick(3000));
+        return tick;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        seed = qEnvironmentVariableIsSet("ZORVAN_STORM_SEED")
+            ? quint32(qEnvironmentVariableIntValue("ZORVAN_STORM_SEED"))
+            : 20261213u;
+        rng.seed(seed);
+        desktop->randomSource = [this] {
+            return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+        };
+        w = std::make_unique<Zorvan>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        closeAboutWhenShown();
+    }
+    void cleanup()
+    {
+        aboutCloser.stop();
+        aboutCloser.disconnect();
+        w.reset();
+        cwd.reset();
+    }
+
+    void randomUseKeepsTheWindowWhole()
+    {
+        const int events = qEnvironmentVariableIsSet("ZORVAN_STORM_EVENTS")
+            ? qEnvironmentVariableIntValue("ZORVAN_STORM_EVENTS")
+            : 20000;
+        const int warm = events / 5;
+        long warmKiB = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (event = 1; event <= events; ++event) {
+            const bool tick = step();
+            if (event % 50 == 0)
+                QCoreApplication::processEvents();
+            checkInvariants(tick);
+            if (QTest::currentTestFailed())
+                return;
+            if (event == warm)
+                warmKiB = residentKiB();
+        }
+        const long endKiB = residentKiB();
+        qInfo("seed %u: %d events in %.1f s; resident %ld KiB after warm-up, %ld KiB at the end; "
+              "%lld messages, %d About dialogs",
+            seed, events, timer.elapsed() / 1000.0, warmKiB, endKiB,
+            qlonglong(desktop->messages.size()), aboutOpenings);
+#ifndef ZORVAN_SANITIZED
+        QVERIFY2(endKiB - warmKiB < 4096,
+            qPrintable(QStringLiteral("seed %1: memory grew by %2 KiB after warm-up")
+                           .arg(seed)
+                           .arg(endKiB - warmKiB)));
+#endif
+    }
+};
+
+QTEST_MAIN(TestStorm)
+#include "tst_storm.moc"

@@ -9,6 +9,7 @@
 #include "platform/look.h"
 #include "quizzes/placementtest.h"
 #include "settings/appearancemenu.h"
+#include "quizzes/truthtest.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -313,6 +314,7 @@ private Q_SLOTS:
         QVERIFY(w.mnuBarvyClick->isEnabled() && w.mnuBarvaP->isEnabled());
         w.mnuCT->trigger();
         QVERIFY(!w.mnuBarvy0->menuAction()->isEnabled());
+        w.ct->CT_obr_Click(); // the test's picture first: until then no mode can be chosen
         w.mnuNazvy->trigger();
         QVERIFY(w.mnuBarvy0->menuAction()->isEnabled() && w.mnuBarvyBgr->isEnabled());
         QVERIFY(w.mnuPismo->isEnabled());

@@ -24,6 +24,7 @@
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
 #include "quizzes/placementtest.h"
+#include "quizzes/truthtest.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -81,16 +82,38 @@ class TestStorm : public QObject
         return {w->mnuNazvy, w->mnuEln, w->mnuOx, w->mnuMr, w->mnuVl, w->mnuPoz, w->mnuCT};
     }
 
-    // One control of each panel, or nullptr before its first entry.
-    QList<QWidget *> panelMarks() const
+    // Whether the panel of mode i shows, read from controls that show while it is active (the
+    // hour-of-truth test shows its picture between series and its answer boxes during one).
+    bool panelShown(int i) const
     {
-        return {w->Text[1], static_cast<QWidget *>(w->eln->Pr), w->ox->Ox[0], w->mr->Zn[0],
-            w->vl->btnVl[0], w->pozice->TestP, nullptr};
+        const auto shown = [](const QWidget *c) { return c && c->isVisible(); };
+        switch (ModeId(i)) {
+        case ModeId::Nazvy:
+            return shown(w->Text[1]);
+        case ModeId::Eln:
+            return shown(w->eln->Pr);
+        case ModeId::Ox:
+            return shown(w->ox->Ox[0]);
+        case ModeId::Mr:
+            return shown(w->mr->Zn[0]);
+        case ModeId::Vl:
+            return shown(w->vl->btnVl[0]);
+        case ModeId::Pozice:
+            return shown(w->pozice->TestP);
+        case ModeId::CT:
+            return shown(w->ct->CT_obr) || shown(w->ct->CT_nazev);
+        }
+        return false;
     }
+
+    // Every value the cell roles have had: a new selection or hover colour shows only from its
+    // next use, so a cell may still wear the one before.
+    QSet<VbColor> roleHistory;
 
     QSet<VbColor> coloursOf(ModeId mode) const
     {
-        QSet<VbColor> c {w->BgrS, w->BgrA, w->BgrT};
+        QSet<VbColor> c = roleHistory;
+        c << w->BgrS << w->BgrA << w->BgrT << w->Bgr;
         switch (mode) {
         case ModeId::Ox:
             for (int k = 0; k < OxidationTable::ButtonCount; ++k)
@@ -102,6 +125,11 @@ class TestStorm : public QObject
             c << PropertyClasses::paleYellow(5) << PropertyClasses::paleYellow(6);
             break;
         case ModeId::Pozice:
+            c << 0x00AAFFAA << 0x00AAAAFF << w->Bgr;
+            break;
+        case ModeId::CT:
+            // Answers, and the groups left out in the window's colour, which turns light green
+            // or light red at the end of a series.
             c << 0x00AAFFAA << 0x00AAAAFF << w->Bgr;
             break;
         default:
@@ -133,11 +161,10 @@ class TestStorm : public QObject
             }
         }
         QVERIFY2(disabled == 1, qPrintable(where() + QStringLiteral(": modes active: %1").arg(disabled)));
-        const QList<QWidget *> marks = panelMarks();
-        for (int i = 0; i < marks.size(); ++i) {
-            const bool shown = marks[i] && marks[i]->isVisible();
-            QVERIFY2(shown == (i == active) || !marks[i],
-                qPrintable(where() + QStringLiteral(": panel %1 shown: %2").arg(i).arg(shown)));
+        for (int i = 0; i < ModeCount; ++i) {
+            QVERIFY2(panelShown(i) == (i == active),
+                qPrintable(where()
+                    + QStringLiteral(": panel %1 shown: %2").arg(i).arg(panelShown(i))));
         }
         QCOMPARE(w->mnuBarvyBgr->isEnabled(), !w->isActive(ModeId::Vl));
 
@@ -204,6 +231,34 @@ class TestStorm : public QObject
         aboutCloser.start();
     }
 
+    // A colour or font item of Nastavení, answered at random (a cancel among the answers);
+    // only where the user can reach it.
+    void chooseAppearance()
+    {
+        const QList<QAction *> items {w->mnuBarvyBgr, w->mnuBarvyClick, w->mnuBarvyTemp,
+            w->mnuBarvy, w->mnuBarvaZn, w->mnuBarvaP, w->mnuPismo};
+        QAction *a = items[pick(int(items.size()))];
+        lastAction = QStringLiteral("menu %1").arg(a->objectName());
+        if (!a->isEnabled() || (a != w->mnuPismo && !w->mnuBarvy0->menuAction()->isEnabled()))
+            return;
+        static const VbColor colours[] = {0x00000000, 0x00FFFFFF, 0x0080FFFF, 0x008080FF,
+            0x00C0C0FF, 0x00FFC0C0, 0x00AAFFAA, 0x00123456};
+        if (pick(5) == 0)
+            desktop->colorAnswers << std::nullopt;
+        else
+            desktop->colorAnswers << colours[pick(int(std::size(colours)))];
+        static const char *const faces[] = {"Arial", "Liberation Sans", "DejaVu Serif", "Tahoma"};
+        static const int weights[] = {400, 600, 700, 900};
+        if (pick(5) == 0)
+            desktop->fontAnswers << std::nullopt;
+        else
+            desktop->fontAnswers << Appearance::FontChoice {QString::fromLatin1(faces[pick(4)]),
+                6 + pick(61) / 10.0, weights[pick(4)], pick(2) == 0};
+        a->trigger();
+        desktop->colorAnswers.clear();
+        desktop->fontAnswers.clear();
+    }
+
     // One random event.
     bool step()
     {
@@ -237,6 +292,8 @@ class TestStorm : public QObject
             if (w->CT_Timer->isEnabled())
                 w->CT_Timer->tick();
             tick = true;
+        } else if (r < 96) {
+            chooseAppearance();
         } else if (r < 99) {
             QList<QAction *> other {w->mnuLang, w->mnuIUPAC, w->mnuIUPAC_old, w->mnuCAS, w->mnuLog,
                 w->mnuLogClear};
@@ -282,7 +339,7 @@ private Q_SLOTS:
         const int events = qEnvironmentVariableIsSet("ZORVAN_STORM_EVENTS")
             ? qEnvironmentVariableIntValue("ZORVAN_STORM_EVENTS")
             : 20000;
-        const int warm = events / 5;
+        const int warm = events / 2; // the font and glyph caches fill during the first half
         long warmKiB = 0;
         QElapsedTimer timer;
         timer.start();
@@ -290,6 +347,7 @@ private Q_SLOTS:
             const bool tick = step();
             if (event % 50 == 0)
                 QCoreApplication::processEvents();
+            roleHistory << w->BgrS << w->BgrA << w->BgrT << w->Bgr;
             checkInvariants(tick);
             if (QTest::currentTestFailed())
                 return;

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(std::isfinite(f.mass()), "Mr not finite");
         for (int p = 1; p <= f.mr(); ++p) {
             require(f.position(p).mrPocet <= Formula::MaxCount, "count past 9999");
-            require(f.position(p).mrKoef >= 1 && f.position(p).mrKoef <= Formula::MaxFactor,
+            // A leading coefficient 0 (keypad 0 on an empty formula) multiplies by 0.
+            require(f.position(p).mrKoef >= 0 && f.position(p).mrKoef <= Formula::MaxFactor,
                 "multiplier out of bounds");
         }
         if (r != Formula::Result::Done) {

@@ -86,6 +86,21 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(3, image.height() - 3), QColor(0xFF, 0xFF, 0x80));
     }
 
+    // A blanked cell (text in its own background, as the tests show free cells) draws exactly
+    // what the layout draws: a flat field in its border.
+    void blankedCellIsAFlatField()
+    {
+        const QFont cells = Look::font(QStringLiteral("Arial"), 10);
+        ElementCell cell(26, nullptr);
+        cell.resize(cellSize);
+        cell.setFont(cells);
+        cell.setBackground(0x0080FFFF);
+        cell.setTextColor(0x0080FFFF);
+        cell.setText(QStringLiteral("Fe"));
+        QCOMPARE(drawn(cell, 1.0),
+            laidOut(QStringLiteral("Fe"), cells, QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0xFF, 0x80)));
+    }
+
     // A new text or font is laid out anew, not drawn from the old glyphs.
     void newTextAndFontAreLaidOutAnew()
     {

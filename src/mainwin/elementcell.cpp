@@ -72,6 +72,8 @@ void ElementCell::paintEvent(QPaintEvent *)
     const QRect text = rect().adjusted(1, 1, -1, -1);
     p.fillRect(rect(), Qt::black);
     p.fillRect(text, toQColor(m_background));
+    if (m_textColor == m_background)
+        return; // a blanked cell (the tests): its symbol would not show
     p.setPen(toQColor(m_textColor));
     // The caption centred across, at the top as a label's caption stands.
     if (!m_laidOut)

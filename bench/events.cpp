@@ -1,0 +1,187 @@
+// Event benchmark: what one user event costs in the real window, measured with QBENCHMARK on the
+// offscreen platform (the same raster painting as on a screen, without the flush). Budget:
+// every event under 2 ms on the project's machines. Run: build/bench/bench_events -platform
+// offscreen (bench/events.sh prints the table).
+
+#include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
+#include "modes/propertiesmode.h"
+#include "quizzes/placementtest.h"
+#include "quizzes/truthtest.h"
+#include "settings/appearancemenu.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <algorithm>
+
+class BenchEvents : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    RecordingDesktop *desktop = nullptr;
+    std::unique_ptr<Zorvan> w;
+
+    // Sends the key to the focused control, as the keyboard does, and lets the window paint.
+    void type(char c)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, c);
+    }
+    // What the event loop does next: the queued work, then painting what changed.
+    void paint() { QCoreApplication::sendPostedEvents(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        cwd = std::make_unique<TempCwd>();
+        desktop = RecordingDesktop::install();
+        w = std::make_unique<Zorvan>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+    }
+
+    // The worst key of the search: a symbol that names nothing clears at every one of 109 cells.
+    void symbolSearchOverTheWholeTable()
+    {
+        QBENCHMARK {
+            type('X');
+            type('q');
+            paint();
+        }
+    }
+
+    void cellClickInTheNamesMode()
+    {
+        int z = 1;
+        QBENCHMARK {
+            QTest::mouseClick(w->Z[z], Qt::LeftButton);
+            z = z % 109 + 1;
+            paint();
+        }
+    }
+
+    void propertiesViewsAndLegend_data()
+    {
+        QTest::addColumn<int>("what"); // 0…2 a view, 5…9 a legend
+        QTest::newRow("state view") << 0;
+        QTest::newRow("radioactivity view") << 1;
+        QTest::newRow("discovery view") << 2;
+        QTest::newRow("legend 1850-1899") << 7;
+        QTest::newRow("legend do 1800") << 5;
+    }
+    void propertiesViewsAndLegend()
+    {
+        QFETCH(int, what);
+        w->mnuVl->trigger();
+        // Every other time another view or legend, so that each event changes most cells.
+        const int other = what <= 2 ? (what + 1) % 3 : (what == 5 ? 8 : 5);
+        bool flip = false;
+        const auto click = [&](int k) { k <= 2 ? w->vl->btnVl_Click(k) : w->vl->lblVl_Click(k); };
+        QBENCHMARK {
+            click(flip ? other : what);
+            flip = !flip;
+            paint();
+        }
+    }
+
+    // One mode entry, which leaves the mode before it (the names mode; for the names mode, the
+    // oxidation mode). The median of 31 entries, each panel made before.
+    void enteringAMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        for (const char *m : {"mnuNazvy", "mnuEln", "mnuOx", "mnuMr", "mnuVl", "mnuPoz", "mnuCT"})
+            QTest::newRow(m) << QString::fromLatin1(m);
+    }
+    void enteringAMode()
+    {
+        QFETCH(QString, mode);
+        QAction *target = w->findChild<QAction *>(mode);
+        QAction *before = target == w->mnuNazvy ? w->mnuOx : w->mnuNazvy;
+        QList<qint64> times;
+        for (int i = 0; i < 32; ++i) {
+            if (!w->mnuCT->isEnabled())
+                w->ct->CT_obr_Click(); // the picture first, as the pupil must
+            before->trigger();
+            paint();
+            QElapsedTimer t;
+            t.start();
+            target->trigger();
+            paint();
+            if (i > 0) // the first one makes the panel
+                times << t.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        QTest::setBenchmarkResult(times[times.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+
+    void placementAnswer()
+    {
+        w->mnuPoz->trigger();
+        QBENCHMARK {
+            QTest::mouseClick(w->Z[w->T > 0 ? w->T : 1], Qt::LeftButton);
+            paint();
+        }
+    }
+
+    // The last answer of a series: the result message (scripted), the log line and a new
+    // series. Series of three; the median of the last answers.
+    void placementEndOfSeries()
+    {
+        w->mnuPoz->trigger();
+        w->mnuLog->setChecked(true);
+        w->pozice->PocetPr->setText(QStringLiteral("3"));
+        w->pozice->PocetPr_LostFocus();
+        QList<qint64> times;
+        for (int series = 0; series < 41; ++series) {
+            QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+            QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+            QElapsedTimer t;
+            t.start();
+            QTest::mouseClick(w->Z[w->T], Qt::LeftButton);
+            paint();
+            times << t.nsecsElapsed();
+        }
+        QCOMPARE(desktop->messages.size(), 41);
+        std::sort(times.begin(), times.end());
+        QTest::setBenchmarkResult(times[times.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+
+    void fullRepaintOfTheTable()
+    {
+        QBENCHMARK {
+            w->surface()->repaint();
+        }
+    }
+
+    void languageSwitch()
+    {
+        QBENCHMARK {
+            w->mnuLang->trigger();
+            paint();
+        }
+    }
+
+    void colourChange()
+    {
+        VbColor c = 0x0080FFFF;
+        QBENCHMARK {
+            c ^= 0x00004000;
+            desktop->colorAnswers << c;
+            w->mnuBarvyBgr->trigger();
+            paint();
+        }
+    }
+};
+
+QTEST_MAIN(BenchEvents)
+#include "events.moc"

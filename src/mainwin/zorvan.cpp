@@ -213,7 +213,7 @@ void Zorvan::buildSharedControls()
     Text[8]->raise(); // drawn over Frame
 
     AboutBox = makeLabel(m_surface, Twips::toRect(5140, 3600, 3810, 240),
-        QStringLiteral("© 2026 autoři programu Zorvan"), Look::font(QStringLiteral("Arial"), 7.8));
+        QStringLiteral("© 2026 autoři programu Zorvan"), font());
     AboutBox->setObjectName(QStringLiteral("AboutBox"));
     AboutBox->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     AboutBox->setCursor(Artwork::cellCursor());

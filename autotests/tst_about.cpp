@@ -1,7 +1,7 @@
 #include "about/aboutdialog.h"
 #include "about/aboutinfo.h"
-#include "mainwin/hover.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/hover.h"
 #include "mainwin/zorvan.h"
 #include "platform/twips.h"
 #include "testsupport.h"
@@ -202,7 +202,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         d.Email->setSelection(0, 3);
         QTest::mouseClick(d.URL, Qt::LeftButton);
-        QCOMPARE(desktop->urls, (QList<QUrl> {QUrl(QStringLiteral("https://zorvan.example.org/"))}));
+        QCOMPARE(
+            desktop->urls, (QList<QUrl> {QUrl(QStringLiteral("https://zorvan.example.org/"))}));
         QVERIFY(!d.Email->hasSelectedText());
         QTest::mouseClick(d.Email, Qt::LeftButton);
         QCOMPARE(desktop->urls.size(), 2);

@@ -8,8 +8,8 @@
 #include "platform/fontchooser.h"
 #include "platform/look.h"
 #include "quizzes/placementtest.h"
-#include "settings/appearancemenu.h"
 #include "quizzes/truthtest.h"
+#include "settings/appearancemenu.h"
 #include "testsupport.h"
 
 #include <QAction>

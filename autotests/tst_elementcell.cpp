@@ -98,7 +98,8 @@ private Q_SLOTS:
         cell.setTextColor(0x0080FFFF);
         cell.setText(QStringLiteral("Fe"));
         QCOMPARE(drawn(cell, 1.0),
-            laidOut(QStringLiteral("Fe"), cells, QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0xFF, 0x80)));
+            laidOut(
+                QStringLiteral("Fe"), cells, QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0xFF, 0x80)));
     }
 
     // A new text or font is laid out anew, not drawn from the old glyphs.

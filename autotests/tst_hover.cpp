@@ -95,19 +95,16 @@ private Q_SLOTS:
             << "P6" << false << 79 << period6;
         QTest::newRow("period 1") << "P1" << false << 0 << QList<int> {1, 2};
         QTest::newRow("period 7 with the actinoids") << "P7" << false << 0 << range(87, 109);
-        QTest::newRow("group 9 under CAS: the triad") << "G9" << false << 0
-                                                       << QList<int> {26, 27, 28, 44, 45, 46,
-                                                              76, 77, 78, 108, 109};
-        QTest::newRow("group 9 under IUPAC") << "G9" << true << 0
-                                             << QList<int> {27, 45, 77, 109};
+        QTest::newRow("group 9 under CAS: the triad")
+            << "G9" << false << 0 << QList<int> {26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
+        QTest::newRow("group 9 under IUPAC") << "G9" << true << 0 << QList<int> {27, 45, 77, 109};
         QTest::newRow("group 8 under IUPAC, no caption")
             << "G8" << true << 0 << QList<int> {26, 44, 76, 108};
-        QTest::newRow("group 10 under CAS, no caption") << "G10" << false << 0
-                                                        << QList<int> {26, 27, 28, 44, 45, 46,
-                                                               76, 77, 78, 108, 109};
+        QTest::newRow("group 10 under CAS, no caption")
+            << "G10" << false << 0 << QList<int> {26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109};
         QTest::newRow("group 11") << "G11" << false << 0 << QList<int> {29, 47, 79};
-        QTest::newRow("group 3 holds La and Ac") << "G3" << false << 0
-                                                 << QList<int> {21, 39, 57, 89};
+        QTest::newRow("group 3 holds La and Ac")
+            << "G3" << false << 0 << QList<int> {21, 39, 57, 89};
     }
     void labelsLightTheirCells()
     {
@@ -282,8 +279,8 @@ private Q_SLOTS:
 
     void anIdleWindowRunsNoTimer()
     {
-        for (QAction *a : {w->mnuNazvy, w->mnuEln, w->mnuOx, w->mnuMr, w->mnuVl, w->mnuPoz,
-                 w->mnuCT}) {
+        for (QAction *a :
+            {w->mnuNazvy, w->mnuEln, w->mnuOx, w->mnuMr, w->mnuVl, w->mnuPoz, w->mnuCT}) {
             if (a->isEnabled())
                 a->trigger();
             QVERIFY2(!w->CT_Timer->isEnabled(), qPrintable(a->objectName()));

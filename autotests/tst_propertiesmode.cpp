@@ -113,8 +113,8 @@ private Q_SLOTS:
             << 1 << QList<int> {3, 4}
             << Counts {{0x00FFA0A0, 19}, {0x00FF80FF, 9}, {0x0080FFFF, 81}};
         QTest::newRow("discovery") << 2 << QList<int> {5, 6, 7, 8, 9}
-                                   << Counts {{0x00FFA0A0, 13}, {0x00FF80FF, 12},
-                                          {0x00A0A0FF, 23}, {0x0080C0FF, 22}, {0x0080FFFF, 39}};
+                                   << Counts {{0x00FFA0A0, 13}, {0x00FF80FF, 12}, {0x00A0A0FF, 23},
+                                          {0x0080C0FF, 22}, {0x0080FFFF, 39}};
     }
     void viewsPaintTheirClasses()
     {

@@ -144,8 +144,7 @@ class TestStorm : public QObject
             return w->vl->lblVl[PropertyClasses::LiquidLegend]->isVisible();
         if (w->isActive(ModeId::CT))
             return true;
-        return (w->isActive(ModeId::Nazvy) || w->isActive(ModeId::Eln)
-                   || w->isActive(ModeId::Ox))
+        return (w->isActive(ModeId::Nazvy) || w->isActive(ModeId::Eln) || w->isActive(ModeId::Ox))
             && w->nPrubeh != 0;
     }
 
@@ -160,11 +159,12 @@ class TestStorm : public QObject
                 active = i;
             }
         }
-        QVERIFY2(disabled == 1, qPrintable(where() + QStringLiteral(": modes active: %1").arg(disabled)));
+        QVERIFY2(disabled == 1,
+            qPrintable(where() + QStringLiteral(": modes active: %1").arg(disabled)));
         for (int i = 0; i < ModeCount; ++i) {
             QVERIFY2(panelShown(i) == (i == active),
-                qPrintable(where()
-                    + QStringLiteral(": panel %1 shown: %2").arg(i).arg(panelShown(i))));
+                qPrintable(
+                    where() + QStringLiteral(": panel %1 shown: %2").arg(i).arg(panelShown(i))));
         }
         QCOMPARE(w->mnuBarvyBgr->isEnabled(), !w->isActive(ModeId::Vl));
 
@@ -189,8 +189,8 @@ class TestStorm : public QObject
     {
         QList<QWidget *> controls;
         for (QWidget *c : w->surface()->findChildren<QWidget *>()) {
-            if (c->isVisible() && !qobject_cast<ElementCell *>(c) && c != w->Blank
-                && c->width() > 0 && c->height() > 0)
+            if (c->isVisible() && !qobject_cast<ElementCell *>(c) && c != w->Blank && c->width() > 0
+                && c->height() > 0)
                 controls << c;
         }
         return controls.isEmpty() ? nullptr : controls[pick(int(controls.size()))];
@@ -199,9 +199,9 @@ class TestStorm : public QObject
     void typeKey()
     {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
-        static const Qt::Key special[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-            Qt::Key_Down, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape,
-            Qt::Key_Tab, Qt::Key_Delete};
+        static const Qt::Key special[]
+            = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
+                Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Delete};
         if (pick(3) == 0) {
             const Qt::Key k = special[pick(std::size(special))];
             lastAction = QStringLiteral("key %1").arg(int(k));
@@ -278,8 +278,11 @@ class TestStorm : public QObject
             a->trigger();
         } else if (r < 47) {
             if (QWidget *c = randomVisibleControl()) {
-                lastAction = QStringLiteral("click %1 %2").arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
-                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(pick(c->width()), pick(c->height())));
+                lastAction
+                    = QStringLiteral("click %1 %2")
+                          .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
+                QTest::mouseClick(
+                    c, Qt::LeftButton, {}, QPoint(pick(c->width()), pick(c->height())));
             }
         } else if (r < 62) {
             const QPoint at(pick(w->surface()->width()), pick(w->surface()->height()));
@@ -295,8 +298,8 @@ class TestStorm : public QObject
         } else if (r < 96) {
             chooseAppearance();
         } else if (r < 99) {
-            QList<QAction *> other {w->mnuLang, w->mnuIUPAC, w->mnuIUPAC_old, w->mnuCAS, w->mnuLog,
-                w->mnuLogClear};
+            QList<QAction *> other {
+                w->mnuLang, w->mnuIUPAC, w->mnuIUPAC_old, w->mnuCAS, w->mnuLog, w->mnuLogClear};
             QAction *a = other[pick(int(other.size()))];
             lastAction = QStringLiteral("menu %1").arg(a->objectName());
             a->trigger();
@@ -318,9 +321,8 @@ private Q_SLOTS:
             ? quint32(qEnvironmentVariableIntValue("ZORVAN_STORM_SEED"))
             : 20261213u;
         rng.seed(seed);
-        desktop->randomSource = [this] {
-            return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
-        };
+        desktop->randomSource
+            = [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); };
         w = std::make_unique<Zorvan>();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

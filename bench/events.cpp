@@ -13,8 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -53,7 +53,8 @@ private Q_SLOTS:
     // The worst key of the search: a symbol that names nothing clears at every one of 109 cells.
     void symbolSearchOverTheWholeTable()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             type('X');
             type('q');
             paint();
@@ -63,7 +64,8 @@ private Q_SLOTS:
     void cellClickInTheNamesMode()
     {
         int z = 1;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QTest::mouseClick(w->Z[z], Qt::LeftButton);
             z = z % 109 + 1;
             paint();
@@ -87,7 +89,8 @@ private Q_SLOTS:
         const int other = what <= 2 ? (what + 1) % 3 : (what == 5 ? 8 : 5);
         bool flip = false;
         const auto click = [&](int k) { k <= 2 ? w->vl->btnVl_Click(k) : w->vl->lblVl_Click(k); };
-        QBENCHMARK {
+        QBENCHMARK
+        {
             click(flip ? other : what);
             flip = !flip;
             paint();
@@ -127,7 +130,8 @@ private Q_SLOTS:
     void placementAnswer()
     {
         w->mnuPoz->trigger();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QTest::mouseClick(w->Z[w->T > 0 ? w->T : 1], Qt::LeftButton);
             paint();
         }
@@ -158,14 +162,16 @@ private Q_SLOTS:
 
     void fullRepaintOfTheTable()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             w->surface()->repaint();
         }
     }
 
     void languageSwitch()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             w->mnuLang->trigger();
             paint();
         }
@@ -174,7 +180,8 @@ private Q_SLOTS:
     void colourChange()
     {
         VbColor c = 0x0080FFFF;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             c ^= 0x00004000;
             desktop->colorAnswers << c;
             w->mnuBarvyBgr->trigger();

@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "multiplier out of bounds");
         }
         if (r != Formula::Result::Done) {
-            require(f.mr() == mrBefore && f.massUnits() == massBefore
-                    && f.caption() == captionBefore,
+            require(
+                f.mr() == mrBefore && f.massUnits() == massBefore && f.caption() == captionBefore,
                 "a refused input changed the formula");
         }
         require(!f.massText(czech).isEmpty(), "no mass text");

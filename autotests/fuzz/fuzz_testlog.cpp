@@ -30,8 +30,7 @@ struct Reader
     const uint8_t *data;
     size_t size;
     size_t at = 0;
-    template<typename T>
-    T take()
+    template <typename T> T take()
     {
         T v {};
         const size_t n = std::min(sizeof(T), size - std::min(size, at));
@@ -53,8 +52,8 @@ struct Reader
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QLocale locales[] = {QLocale(QLocale::Czech, QLocale::CzechRepublic),
-        QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    static const QLocale locales[] = {QLocale(QLocale::Czech, QLocale::CzechRepublic), QLocale::c(),
+        QLocale(QLocale::German, QLocale::Germany)};
     static const QString log = QDir::temp().filePath(
         QStringLiteral("fuzz_testlog_%1.log").arg(QCoreApplication::applicationPid()));
 
@@ -79,8 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'));
     };
     if (plain(e.score) && plain(e.dobre) && plain(e.spatne))
-        require(bytes.count('\r') == bytes.count("\r\n") && bytes.count('\n') == bytes.count("\r\n"),
-        "a lone CR or LF in the log");
+        require(
+            bytes.count('\r') == bytes.count("\r\n") && bytes.count('\n') == bytes.count("\r\n"),
+            "a lone CR or LF in the log");
 
     QFile::remove(log);
     require(TestLog::append(log, e, locale), "append failed");

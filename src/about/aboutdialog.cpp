@@ -34,7 +34,8 @@ QLabel *label(QWidget *parent, const QRect &r, const QString &text)
 } // namespace
 
 AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
             | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_version(version)
 {
@@ -221,8 +222,8 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
         if (link) {
             const auto *me = static_cast<QMouseEvent *>(event);
             if (me->button() == Qt::RightButton) {
-                selectAddress(box,
-                    box == URL ? AboutInfo::UrlAddressStart : AboutInfo::EmailAddressStart);
+                selectAddress(
+                    box, box == URL ? AboutInfo::UrlAddressStart : AboutInfo::EmailAddressStart);
                 return false; // the box's own menu follows and can copy the address
             }
             m_pressed = me->button() == Qt::LeftButton;

@@ -33,8 +33,8 @@ class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutDialog(QWidget *parent, const AboutInfo::Version &version
-        = AboutInfo::buildVersion());
+    explicit AboutDialog(
+        QWidget *parent, const AboutInfo::Version &version = AboutInfo::buildVersion());
 
     QGroupBox *Frame = nullptr;
     QLabel *Info = nullptr;

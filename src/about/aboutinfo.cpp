@@ -79,9 +79,8 @@ QString emailTooltip()
 QUrl mailLink(const Version &v)
 {
     const QByteArray subject = (productName() + QStringLiteral(" vz. ") + versionText(v)).toUtf8();
-    const QByteArray link = "mailto:" + QUrl::toPercentEncoding(mailAddress(), "@")
-        + "?subject=" + QUrl::toPercentEncoding(subject)
-        + "&body=" + QUrl::toPercentEncoding(pageAddress());
+    const QByteArray link = "mailto:" + QUrl::toPercentEncoding(mailAddress(), "@") + "?subject="
+        + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(pageAddress());
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 

@@ -4,8 +4,8 @@ namespace HoverCells {
 
 Range period(int p)
 {
-    static constexpr Range periods[8] = {
-        {}, {1, 2}, {3, 10}, {11, 18}, {19, 36}, {37, 54}, {55, 86}, {87, 109}};
+    static constexpr Range periods[8]
+        = {{}, {1, 2}, {3, 10}, {11, 18}, {19, 36}, {37, 54}, {55, 86}, {87, 109}};
     return p >= 1 && p <= 7 ? periods[p] : Range {};
 }
 

@@ -29,10 +29,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).drawPixmap(0, 0, m_frame);
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_frame); }
 
 private:
     QPixmap m_frame;
@@ -56,8 +53,7 @@ void SharedTimer::setEnabled(bool on)
         m_timer.stop();
 }
 
-template<typename Light, typename Normal>
-void SharedTimer::blink(Light light, Normal normal)
+template <typename Light, typename Normal> void SharedTimer::blink(Light light, Normal normal)
 {
     switch (w.nFaze) {
     case 1:

@@ -53,8 +53,7 @@ public:
 
 private:
     // One blink of two phases: 1 lights, 2 returns to normal; any other phase starts it.
-    template<typename Light, typename Normal>
-    void blink(Light light, Normal normal);
+    template <typename Light, typename Normal> void blink(Light light, Normal normal);
 
     Zorvan &w;
     QTimer m_timer;

@@ -779,7 +779,8 @@ bool Zorvan::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (watched == AboutBox) {
             const auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && AboutBox->rect().contains(me->position().toPoint()))
+            if (me->button() == Qt::LeftButton
+                && AboutBox->rect().contains(me->position().toPoint()))
                 AboutBox_Click();
         } else if (watched == m_surface && m_pressOnSurface) {
             m_pressOnSurface = false;

@@ -44,8 +44,8 @@ QString buttonCaption(int k)
 Place buttonPlace(int k)
 {
     // Doba objevu stands on top, then Skupenství and Radioaktivita.
-    static constexpr Place places[ButtonCount] = {
-        {1700, 680, 1200, 300}, {1700, 1030, 1200, 300}, {1700, 330, 1200, 300}};
+    static constexpr Place places[ButtonCount]
+        = {{1700, 680, 1200, 300}, {1700, 1030, 1200, 300}, {1700, 330, 1200, 300}};
     return places[k];
 }
 
@@ -81,11 +81,9 @@ const QList<int> &members(int k)
         // 1800-1849: Li Na Si K V Se Br Nb Ru Rh Pd Cd I La Ce Nd Tb Er Ta Os Ir Th
         {3, 11, 14, 19, 23, 34, 35, 41, 44, 45, 46, 48, 53, 57, 58, 60, 65, 68, 73, 76, 77, 90},
         // 1850-1899: He Ne Ar Sc Ga Ge Kr Rb In Xe Cs Pr Sm Eu Gd Dy Ho Tm Yb Tl Po Ra Ac
-        {2, 10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59, 62, 63, 64, 66, 67, 69, 70, 81, 84, 88,
-            89},
+        {2, 10, 18, 21, 31, 32, 36, 37, 49, 54, 55, 59, 62, 63, 64, 66, 67, 69, 70, 81, 84, 88, 89},
         // 1900-1949: Tc Pm Hf Re At Rn Fr Pa Np Pu Am Cm
-        {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96},
-        range(97, 109), // from 1950: Bk … Mt
+        {43, 61, 72, 75, 85, 86, 87, 91, 93, 94, 95, 96}, range(97, 109), // from 1950: Bk … Mt
     };
     static const QList<int> none;
     return k >= 0 && k < LegendCount ? lists[k] : none;

@@ -5,6 +5,7 @@
 #include "catalogue/tablelayout.h"
 #include "mainwin/arrowkeys.h"
 #include "mainwin/captionframe.h"
+#include "mainwin/clicklabel.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/hover.h"
 #include "mainwin/namelanguage.h"
@@ -42,10 +43,11 @@ namespace {
 using Look::setBackground;
 using Look::setTextColor;
 
-QLabel *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const QRect &r, const QString &text, const QFont &font,
     const QString &tooltip = {})
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new Label(text, parent);
     l->setGeometry(r);
     l->setFont(font);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -212,13 +214,14 @@ void Zorvan::buildSharedControls()
     }
     Text[8]->raise(); // drawn over Frame
 
-    AboutBox = makeLabel(m_surface, Twips::toRect(5140, 3600, 3810, 240),
+    auto *aboutBox = makeLabel<ClickLabel>(m_surface, Twips::toRect(5140, 3600, 3810, 240),
         QStringLiteral("© 2026 autoři programu Zorvan"), font());
+    connect(aboutBox, &ClickLabel::clicked, this, &Zorvan::AboutBox_Click);
+    AboutBox = aboutBox;
     AboutBox->setObjectName(QStringLiteral("AboutBox"));
     AboutBox->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     AboutBox->setCursor(Artwork::cellCursor());
     AboutBox->setToolTip(QStringLiteral(" O programu "));
-    // Its click reaches eventFilter() through the key preview's filter on the application.
     addFontColorControl(AboutBox);
     m_text8PointSize = Text[8]->font().pointSizeF() > 0 ? Text[8]->font().pointSizeF() : 9.0;
     connect(Text[8], &QLineEdit::textChanged, this, &Zorvan::fitClipboardText);
@@ -777,12 +780,7 @@ bool Zorvan::eventFilter(QObject *watched, QEvent *event)
             m_pressOnSurface = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == AboutBox) {
-            const auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton
-                && AboutBox->rect().contains(me->position().toPoint()))
-                AboutBox_Click();
-        } else if (watched == m_surface && m_pressOnSurface) {
+        if (watched == m_surface && m_pressOnSurface) {
             m_pressOnSurface = false;
             if (m_surface->rect().contains(static_cast<QMouseEvent *>(event)->pos()))
                 Form_Click();

@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "catalogue/tablelayout.h"
+#include "mainwin/clicklabel.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/sharedtimer.h"
 #include "mainwin/zorvan.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace PropertyClasses;
@@ -46,7 +46,7 @@ void PropertiesMode::createPanel()
     }
 
     for (int k = 0; k < LegendCount; ++k) {
-        auto *l = new QLabel(legendCaption(k), s);
+        auto *l = new ClickLabel(legendCaption(k), s);
         l->setObjectName(QStringLiteral("lblVl%1").arg(k));
         l->setGeometry(place(legendPlace(k)));
         l->setFont(font);
@@ -62,7 +62,7 @@ void PropertiesMode::createPanel()
         } else if (isClickable(k)) {
             l->setCursor(cursor);
         }
-        l->installEventFilter(this);
+        connect(l, &ClickLabel::clicked, this, [this, k] { lblVl_Click(k); });
         l->hide();
         lblVl[size_t(k)] = l;
     }
@@ -149,20 +149,4 @@ void PropertiesMode::lblVl_Click(int k)
     for (int z = 1; z < TableLayout::CellCount; ++z)
         if (w.Z[z]->background() != chosen)
             w.Z[z]->setBackground(pale);
-}
-
-bool PropertiesMode::eventFilter(QObject *watched, QEvent *event)
-{
-    // A label's click: the left button pressed and released over it.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *me = static_cast<QMouseEvent *>(event);
-        for (int k = 0; k < LegendCount; ++k) {
-            if (watched == lblVl[size_t(k)] && me->button() == Qt::LeftButton
-                && lblVl[size_t(k)]->rect().contains(me->position().toPoint())) {
-                lblVl_Click(k);
-                break;
-            }
-        }
-    }
-    return Mode::eventFilter(watched, event);
 }

@@ -36,9 +36,6 @@ public:
     std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
     std::array<QLabel *, PropertyClasses::LegendCount> lblVl {};
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createPanel();
     void paintView(PropertyClasses::View view);

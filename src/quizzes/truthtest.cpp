@@ -4,6 +4,7 @@
 #include "artwork/atom.h"
 #include "catalogue/elements.h"
 #include "catalogue/tablelayout.h"
+#include "mainwin/clicklabel.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/sharedtimer.h"
 #include "mainwin/zorvan.h"
@@ -17,7 +18,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -46,17 +46,19 @@ void TruthTest::createPanel()
     w.createCounters();
     const QFont big = Look::font(QStringLiteral("Arial"), 11.4, true);
 
-    const auto label = [&](const char *name, const QRect &place, const QString &tooltip) {
-        auto *l = new QLabel(s);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(place);
-        l->setFont(big);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setToolTip(tooltip);
-        l->setAttribute(Qt::WA_NoMousePropagation); // a label's click is not the window's
-        l->hide();
-        return l;
-    };
+    const auto label
+        = [&](const char *name, const QRect &place, const QString &tooltip, QLabel *l = nullptr) {
+              if (!l)
+                  l = new QLabel(s);
+              l->setObjectName(QLatin1String(name));
+              l->setGeometry(place);
+              l->setFont(big);
+              l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+              l->setToolTip(tooltip);
+              l->setAttribute(Qt::WA_NoMousePropagation); // a label's click is not the window's
+              l->hide();
+              return l;
+          };
     const auto box = [&](const char *name, const QRect &place, const QString &tooltip) {
         auto *b = new QLineEdit(s);
         b->setObjectName(QLatin1String(name));
@@ -84,17 +86,20 @@ void TruthTest::createPanel()
 
     // The picture lies over the middle of the table at its own size; the pupil must click it
     // before anything else, so it takes the clicks the cells beneath would get.
+    auto *picture = new ClickLabel(s);
+    auto *stop = new ClickLabel(s);
+    for (ClickLabel *l : {picture, stop})
+        connect(l, &ClickLabel::clicked, this, &TruthTest::CT_obr_Click);
     CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
-        QStringLiteral(" pokračovat "));
+        QStringLiteral(" pokračovat "), picture);
     CT_obr->setCursor(Qt::PointingHandCursor);
-    CT_obr->installEventFilter(this);
     CT_obr->setPixmap(
         Artwork::picture(QStringLiteral("television"), PictureSize, w.devicePixelRatioF()));
 
-    CT_stop = label("CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "));
+    CT_stop = label(
+        "CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "), stop);
     CT_stop->setAlignment(Qt::AlignCenter);
     CT_stop->setCursor(Qt::PointingHandCursor);
-    CT_stop->installEventFilter(this);
 
     drawAtomFrames();
 }
@@ -388,26 +393,6 @@ void TruthTest::endOfSeries(quint32 colour)
 bool TruthTest::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        if (watched == CT_obr || watched == CT_stop) {
-            // A click is a press and a release of the left button on the picture.
-            const auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() != Qt::LeftButton)
-                break;
-            auto *picture = static_cast<QWidget *>(watched);
-            if (event->type() == QEvent::MouseButtonPress) {
-                m_pressed = picture;
-            } else {
-                const bool click
-                    = m_pressed == picture && picture->rect().contains(me->position().toPoint());
-                m_pressed = nullptr;
-                if (click)
-                    CT_obr_Click();
-            }
-            return true;
-        }
-        break;
     case QEvent::FocusOut:
         if (watched == CT_znacka) {
             // Leaving the box for another control; switching windows or opening a menu is no

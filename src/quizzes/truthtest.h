@@ -77,5 +77,4 @@ private:
 
     TruthSeries m_series;
     QString m_errCaption;
-    QWidget *m_pressed = nullptr; // the picture a left button went down on
 };

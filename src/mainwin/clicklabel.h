@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that takes clicks as a button does: the left button pressed and released over it.
+// The second press of a double-click starts no new click. Used where a label is clickable: the
+// ownership notice, the discovery legend, the hour-of-truth test's picture.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};

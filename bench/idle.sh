@@ -10,17 +10,7 @@ zorvan=$PWD/build/src/zorvan
 command -v strace >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo;
     $sudo apt-get install -y -qq strace >/dev/null; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-xvfb=$!
-app=""
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-until grep -q '[0-9]' "$work/display"; do sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. bench/xvfb.sh
 cd "$work"
 
 start() { # mode key

@@ -11,16 +11,8 @@ command -v gperiodic >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo;
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
         gperiodic >/dev/null; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-until grep -q '[0-9]' "$work/display"; do sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. bench/xvfb.sh
+export HOME="$work" # gperiodic keeps its settings in the home folder
 cd "$work" # no settings file: the default start
 
 declare -A program=([empty]="$root/build/bench/bench_startup_empty"

@@ -9,16 +9,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 bin=build/bench
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-until grep -q '[0-9]' "$work/display"; do sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. bench/xvfb.sh
 cd "$work" # no settings file: the default start
 
 measure() { # prints "microseconds peak-kB" of one start; appends its steps to $1.steps

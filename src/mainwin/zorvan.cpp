@@ -21,6 +21,7 @@
 #include "platform/twips.h"
 #include "platform/zorvanstyle.h"
 #include "quizzes/placementtest.h"
+#include "quizzes/quizcell.h"
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
 #include "settings/settingsfile.h"
@@ -240,8 +241,8 @@ void Zorvan::createCounters()
         l->hide();
         return l;
     };
-    Dobre = counter("Dobre", 0x00AAFFAA);
-    Spatne = counter("Spatne", 0x00AAAAFF);
+    Dobre = counter("Dobre", Quiz::RightColour);
+    Spatne = counter("Spatne", Quiz::WrongColour);
 }
 
 void Zorvan::fitClipboardText()

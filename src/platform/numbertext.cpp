@@ -6,11 +6,16 @@ namespace NumberText {
 
 QString significant(double value, int digits)
 {
-    QLocale locale; // the default locale: the user's, or what a test pinned
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return significant(value, digits, QLocale()); // the user's locale, or what a test pinned
+}
+
+QString significant(double value, int digits, const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
     if (value == 0)
-        return locale.toString(0); // also for -0
-    return locale.toString(value, 'g', digits);
+        return l.toString(0); // also for -0
+    return l.toString(value, 'g', digits);
 }
 
 QString mass(double ar)

@@ -11,6 +11,7 @@ namespace NumberText {
 
 // `value` with at most `digits` significant digits; 0 is the single digit 0.
 QString significant(double value, int digits);
+QString significant(double value, int digits, const QLocale &locale);
 
 // A relative atomic mass: up to 15 digits, the precision of a double ("55,845", "209").
 QString mass(double ar);

@@ -89,11 +89,24 @@ QString PlacementSeries::Result::message() const
         + QStringLiteral(" sec.\r\nSkóre: ") + score;
 }
 
+TestLog::Entry PlacementSeries::Result::logEntry(const QDate &date) const
+{
+    TestLog::Entry e;
+    e.date = date;
+    e.score = score;
+    e.seconds = seconds;
+    e.percentTenths = percentTenths;
+    e.nBody = nBody;
+    e.dobre = QString::number(dobre); // as the counters show them
+    e.spatne = QString::number(spatne);
+    return e;
+}
+
 QString PlacementSeries::scoreText(qint64 seconds, int spatne, int nPr, const QLocale &locale)
 {
     const double score
         = 10.0 * (double(seconds) + 5.0 * std::pow(double(spatne), 1.5)) / std::pow(nPr, 1.5);
-    return locale.toString(score, 'f', 2);
+    return NumberText::fixed(score, 2, locale);
 }
 
 PlacementSeries::Cell PlacementSeries::cell(int z) const

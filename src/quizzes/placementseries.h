@@ -1,5 +1,8 @@
 #pragma once
 
+#include "quizzes/quizcell.h"
+#include "quizzes/testlog.h"
+
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -21,7 +24,7 @@
 class PlacementSeries
 {
 public:
-    enum class Cell : quint8 { Free, LeftOut, Right, Wrong };
+    using Cell = Quiz::Cell;
     enum class Group { Lanthanoids, Late }; // 58…71 (chbLant), 90…109 thorium on (chbAct)
 
     static constexpr int FirstCell = 1;
@@ -63,6 +66,8 @@ public:
         QString secondsText() const;
         // The three lines of the "Výsledek" message, joined by CR LF.
         QString message() const;
+        // The series as the test log writes it, finished on `date`.
+        TestLog::Entry logEntry(const QDate &date) const;
     };
     // 10 × (seconds + 5 × wrong^1.5) / length^1.5 with exactly two decimals.
     static QString scoreText(

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "quizzes/quizpaint.h"
 #include "quizzes/testlog.h"
 
 #include <QAction>
@@ -25,9 +26,7 @@ namespace {
 using Cell = PlacementSeries::Cell;
 using Group = PlacementSeries::Group;
 
-constexpr VbColor Black = 0x00000000;
-constexpr VbColor RightColour = 0x00AAFFAA; // light green
-constexpr VbColor WrongColour = 0x00AAAAFF; // light red
+constexpr VbColor Black = 0x00000000; // the symbol of an answer
 
 // The check boxes act when a mouse button is released over them, after the box has taken its
 // new state; a change made with the keyboard recolours nothing.
@@ -185,28 +184,9 @@ void PlacementTest::showCounts(int dobre, int spatne)
 
 void PlacementTest::paintCell(int z)
 {
-    ElementCell *c = w.Z[z];
-    switch (m_series.cell(z)) {
-    case Cell::Free:
-        c->setTextColor(w.BgrS);
-        c->setBackground(w.BgrS);
-        break;
-    case Cell::LeftOut: {
-        // The window's current colour: the hour-of-truth test changes it for its pictures.
-        const VbColor window = fromQColor(w.surface()->palette().color(QPalette::Window));
-        c->setTextColor(window);
-        c->setBackground(window);
-        break;
-    }
-    case Cell::Right:
-        c->setTextColor(Black);
-        c->setBackground(RightColour);
-        break;
-    case Cell::Wrong:
-        c->setTextColor(Black);
-        c->setBackground(WrongColour);
-        break;
-    }
+    // Left-out cells in the window's current colour: the hour-of-truth test changes it.
+    Quiz::paintCell(w.Z[z], m_series.cell(z), w.BgrS,
+        fromQColor(w.surface()->palette().color(QPalette::Window)), Black);
 }
 
 void PlacementTest::paintCells()
@@ -286,7 +266,7 @@ bool PlacementTest::cellClick(int n, const QString &)
         if (a.impossible)
             Desktop::instance().message(&w, Desktop::Icon::Critical, QStringLiteral("Zorvan"),
                 QStringLiteral(" Tak tenthle to přece být nemůže! "));
-        asked->setBackground(n == a.asked ? RightColour : WrongColour);
+        asked->setBackground(n == a.asked ? Quiz::RightColour : Quiz::WrongColour);
         if (a.result)
             endOfSeries(*a.result);
         else
@@ -311,14 +291,8 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
         &w, Desktop::Icon::Information, QStringLiteral("Výsledek"), result.message());
 
     if (w.mnuLog->isChecked()) {
-        TestLog::Entry e;
-        e.date = Desktop::instance().now().date(); // the wall date, also after midnight
-        e.score = result.score;
-        e.seconds = result.seconds;
-        e.percentTenths = result.percentTenths;
-        e.nBody = result.nBody;
-        e.dobre = w.Dobre->text();
-        e.spatne = w.Spatne->text();
+        // The wall date, also after midnight.
+        const TestLog::Entry e = result.logEntry(Desktop::instance().now().date());
         const QString path = TestLog::path();
         if (!TestLog::append(path, e)) {
             Desktop::instance().message(&w, Desktop::Icon::Warning, QStringLiteral("Upozornění"),

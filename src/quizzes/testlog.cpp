@@ -68,9 +68,7 @@ QString dateText(const QDate &date, const QLocale &locale)
 
 QString numberItem(double value, const QLocale &locale)
 {
-    QLocale l = locale;
-    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    const QString digits = value == 0 ? l.toString(0) : l.toString(std::fabs(value), 'g', 15);
+    const QString digits = NumberText::significant(std::fabs(value), 15, locale);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
 }
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr quint32 LightYellow = 0x0080FFFF;
-constexpr quint32 LightRed = 0x00AAAAFF;
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -113,7 +112,7 @@ quint32 TruthSeries::errBackground(const QString &caption, quint32 window)
 {
     if (caption.startsWith(QLatin1String(" pro ")))
         return LightYellow;
-    return caption.isEmpty() ? window : LightRed;
+    return caption.isEmpty() ? window : Quiz::WrongColour;
 }
 
 TruthSeries::Cell TruthSeries::cell(int z) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quizzes/quizcell.h"
+
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -26,7 +28,7 @@
 class TruthSeries
 {
 public:
-    enum class Cell : quint8 { Free, LeftOut, Right, Wrong };
+    using Cell = Quiz::Cell;
 
     static constexpr int FirstAsked = 11;
     static constexpr int LastAsked = 83;

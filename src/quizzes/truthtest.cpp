@@ -13,6 +13,7 @@
 #include "platform/numbertext.h"
 #include "platform/twips.h"
 #include "quizzes/placementtest.h"
+#include "quizzes/quizpaint.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -24,8 +25,6 @@ namespace {
 
 using Cell = TruthSeries::Cell;
 
-constexpr VbColor RightColour = 0x00AAFFAA; // light green
-constexpr VbColor WrongColour = 0x00AAAAFF; // light red
 constexpr VbColor StartColour = 0x00A00000; // dark blue
 constexpr VbColor StopColour = 0x000000FF; // red
 
@@ -163,27 +162,7 @@ void TruthTest::setWindowColour(quint32 colour)
 
 void TruthTest::paintCell(int z)
 {
-    ElementCell *c = w.Z[z];
-    switch (m_series.cell(z)) {
-    case Cell::Free:
-        c->setTextColor(w.BgrS);
-        c->setBackground(w.BgrS);
-        break;
-    case Cell::LeftOut: {
-        const VbColor window = windowColour();
-        c->setTextColor(window);
-        c->setBackground(window);
-        break;
-    }
-    case Cell::Right:
-        c->setTextColor(w.FontColorZn);
-        c->setBackground(RightColour);
-        break;
-    case Cell::Wrong:
-        c->setTextColor(w.FontColorZn);
-        c->setBackground(WrongColour);
-        break;
-    }
+    Quiz::paintCell(w.Z[z], m_series.cell(z), w.BgrS, windowColour(), w.FontColorZn);
 }
 
 void TruthTest::paintCells()
@@ -344,10 +323,10 @@ bool TruthTest::cellClick(int n, const QString &)
 
     ElementCell *cell = w.Z[asked];
     if (a.right) {
-        cell->setBackground(RightColour);
+        cell->setBackground(Quiz::RightColour);
         showCounts();
         if (m_series.won()) {
-            endOfSeries(RightColour);
+            endOfSeries(Quiz::RightColour);
             w.CT_Timer->setEnabled(true);
             w.CT_Timer->setInterval(SharedTimer::AnimationInterval);
             w.CT_Timer->tick(); // frame 6 at once, then one every 70 ms
@@ -356,11 +335,11 @@ bool TruthTest::cellClick(int n, const QString &)
         if (a.impossible)
             Desktop::instance().message(&w, Desktop::Icon::Critical, QStringLiteral("Zorvan"),
                 QStringLiteral(" Tak tenthle to přece být nemůže! "));
-        cell->setBackground(WrongColour);
+        cell->setBackground(Quiz::WrongColour);
         showCounts();
         setErr(a.explanation);
         if (m_series.lost()) {
-            endOfSeries(WrongColour);
+            endOfSeries(Quiz::WrongColour);
             showStop(QStringLiteral("STOP!"), StopColour);
         }
     }

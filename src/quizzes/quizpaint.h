@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/vbcolor.h"
+#include "quizzes/quizcell.h"
+
+class ElementCell;
+
+namespace Quiz {
+
+// Paints a test's cell from its state: free cells in `free` (BgrS), left-out ones in the
+// window's colour, answers on light green or red with their symbol in `answerText`.
+void paintCell(ElementCell *cell, Cell state, VbColor free, VbColor window, VbColor answerText);
+
+} // namespace Quiz

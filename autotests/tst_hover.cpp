@@ -254,12 +254,16 @@ private Q_SLOTS:
         w->mnuCT->trigger();
         QPixmap frame(32, 28);
         frame.fill(Qt::red);
-        w->CT_Timer->obrAtom[6] = frame;
+        // Every frame red: a real tick of the 70 ms timer may come between the steps below.
+        w->CT_Timer->obrAtom.fill(frame);
         w->CT_Timer->setEnabled(true);
         w->CT_Timer->setInterval(SharedTimer::AnimationInterval);
         w->CT_Timer->tick();
         QCOMPARE(w->nFaze, 6);
         QCOMPARE(w->CT_Timer->paintedFrame(), 6);
+        QCOMPARE(w->CT_Timer->interval(), SharedTimer::AnimationInterval);
+        // From here the ticks are the test's own (a slow build would see real ones between).
+        w->CT_Timer->setInterval(3600 * 1000);
         toBackground(*w);
         QCoreApplication::processEvents();
         QVERIFY(w->CT_Timer->isEnabled());

@@ -1,6 +1,7 @@
 // Start-up benchmark: prints the wall-clock time (ns since the epoch) at which the window's
 // first frame is on screen (its first expose handled, that is painted and flushed), then quits.
-// On standard error it also marks the steps on the way ("step name ns minor-page-faults"):
+// On standard error it also marks the steps on the way ("step name ns minor-page-faults
+// peak-resident-kB"):
 // main entered, application object made, (Zorvan: Qt's Czech texts loaded,) window built,
 // shown, exposed, first frame out.
 // Built four times: with the real window, with an empty QMainWindow, with that window showing
@@ -10,9 +11,11 @@
 // the period and group captions, all in the table's fonts, made of stock labels. The plain
 // window is the yardstick for time: it is what any Qt program showing that screen pays.
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -41,8 +44,8 @@ void step(const char *name)
     clock_gettime(CLOCK_REALTIME, &ts);
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "step %s %lld %ld\n", name,
-        (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec, usage.ru_minflt);
+    std::fprintf(stderr, "step %s %lld %ld %ld\n", name,
+        (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec, usage.ru_minflt, usage.ru_maxrss);
 }
 
 class ExposeWatch : public QObject
@@ -59,6 +62,14 @@ public:
                 qApp,
                 [] {
                     step("frame");
+                    // ZORVAN_BENCH_SMAPS=file keeps the memory map of the first frame, to see
+                    // where the resident memory lies (library, heap, font cache).
+                    if (const char *keep = std::getenv("ZORVAN_BENCH_SMAPS")) {
+                        QFile in(QStringLiteral("/proc/self/smaps"));
+                        QFile out(QString::fromLocal8Bit(keep));
+                        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                            out.write(in.readAll());
+                    }
                     timespec ts;
                     clock_gettime(CLOCK_REALTIME, &ts);
                     std::printf("%lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);

@@ -17,7 +17,7 @@ measure() { # prints "microseconds peak-kB" of one start; appends its steps to $
     start=$(date +%s%N)
     end=$(/usr/bin/time -f '%M' -o mem.txt "$OLDPWD/$bin/bench_startup_$1" 2>steps.txt)
     mem=$(tail -n 1 mem.txt)
-    awk -v s="$start" '$1 == "step" {printf "%s %.1f %s\n", $2, ($3 - s) / 1e6, $4}' steps.txt \
+    awk -v s="$start" '$1 == "step" {printf "%s %.1f %s %s\n", $2, ($3 - s) / 1e6, $4, $5}' steps.txt \
         >>"$1.steps"
     echo "$(( (end - start) / 1000 )) $mem"
 }
@@ -45,14 +45,15 @@ awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_
         z/p, (z <= p) ? "met" : "NOT met", zm/em, (zm <= 1.2 * em) ? "met" : "NOT met"
 }'
 
-echo "steps, median ms after exec (minor page faults so far):"
+echo "steps, median ms after exec (minor page faults so far, peak MB so far):"
 for name in $names; do
     printf '  %-8s' "$name"
     for step in main application translated built shown exposed frame; do
         grep -q "^$step " "$name.steps" || continue # a step the yardsticks do not take
         ms=$(awk -v k="$step" '$1 == k {print $2}' "$name.steps" | median)
         faults=$(awk -v k="$step" '$1 == k {print $3}' "$name.steps" | median)
-        [ -n "$ms" ] && printf ' %s %.1f (%.0f)' "$step" "$ms" "$faults"
+        peak=$(awk -v k="$step" '$1 == k {print $4}' "$name.steps" | median)
+        [ -n "$ms" ] && printf ' %s %.1f (%.0f, %.1f)' "$step" "$ms" "$faults" "$(echo "$peak" | awk '{print $1 / 1024}')"
     done
     echo
 done

@@ -15,18 +15,21 @@ QImage drawing(const QString &name, bool doubleSize)
 {
     const QResource r(QStringLiteral(":/artwork/%1%2.argb")
                           .arg(name, doubleSize ? QStringLiteral("@2x") : QString()));
-    quint32 header[2] = {}; // width, height
-    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression
-        || r.size() < qint64(sizeof header))
+    if (!r.isValid())
         return {};
-    std::memcpy(header, r.data(), sizeof header);
+    // The large pictures are stored compressed; the small ones are used in place.
+    const QByteArray bytes = r.uncompressedData();
+    quint32 header[2] = {}; // width, height
+    if (bytes.size() < qsizetype(sizeof header))
+        return {};
+    std::memcpy(header, bytes.constData(), sizeof header);
     const quint32 width = header[0];
     const quint32 height = header[1];
     if (width == 0 || height == 0 || width > 4096 || height > 4096
-        || r.size() != qint64(sizeof header) + qint64(width) * height * 4)
+        || bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
         return {};
     QImage image {int(width), int(height), QImage::Format_ARGB32_Premultiplied};
-    std::memcpy(image.bits(), r.data() + sizeof header, image.sizeInBytes()); // rows unpadded
+    std::memcpy(image.bits(), bytes.constData() + sizeof header, image.sizeInBytes()); // unpadded
     return image;
 }
 

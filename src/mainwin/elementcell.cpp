@@ -9,7 +9,10 @@ ElementCell::ElementCell(int index, QWidget *parent)
     , m_index(index)
 {
     setMouseTracking(true); // hovering lights cells without a button held
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though the cell fills itself: Qt would cut every opaque cell out of the
+    // region it paints the surface with, and on the first frame it holds one such region per
+    // sibling at once (110 cells: over 400 kB of heap, a sixth of the start-up heap). Painting
+    // the background under a cell costs one small fill.
 }
 
 void ElementCell::setText(const QString &text)

@@ -1,0 +1,84 @@
+// The window on a high-density screen: CTest runs this file with QT_SCALE_FACTOR 2 and 1.5.
+// The table scales as a whole (every control keeps its place in logical pixels, so the screen
+// is the 1x screen made larger) and every picture is drawn for the device's pixels, not
+// stretched from a 1x drawing.
+#include "mainwin/elementcell.h"
+#include "mainwin/namesmode.h"
+#include "mainwin/zorvan.h"
+#include "platform/twips.h"
+#include "quizzes/truthtest.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <memory>
+
+namespace {
+
+// What the pixels of a picture control are: the device's own, or a 1x drawing blown up.
+void drawnForTheDevice(const QLabel *label, qreal ratio)
+{
+    const QPixmap p = label->pixmap();
+    QVERIFY2(!p.isNull(), qPrintable(label->objectName()));
+    QCOMPARE(p.devicePixelRatio(), ratio);
+    QCOMPARE(p.size(), (QSizeF(label->contentsRect().size()) * ratio).toSize());
+}
+
+} // namespace
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempCwd> cwd;
+    qreal ratio = 1;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        QVERIFY2(ratio > 1, "run with QT_SCALE_FACTOR set, as CTest does");
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio);
+    }
+    void init()
+    {
+        cwd = std::make_unique<TempCwd>();
+        RecordingDesktop::install();
+    }
+    void cleanup() { cwd.reset(); }
+
+    // Every cell stands at its design place in logical pixels, and the window is the design's
+    // size: nothing moves or is cut off at the larger scale; the device sees it all doubled.
+    void tableScalesAsAWhole()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize client(Twips::toPixels(TableLayout::ClientWidth),
+            Twips::toPixels(TableLayout::ClientHeight));
+        QCOMPARE(w.surface()->size(), client);
+        QCOMPARE(w.size(), QSize(client.width(), client.height() + w.menuBar()->height()));
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w.Z[z]->geometry(), Twips::toRect(TableLayout::cellRect(z)));
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), ratio);
+        QCOMPARE(shot.size(), (QSizeF(w.size()) * ratio).toSize());
+    }
+
+    // The flags of the names panel and the test's television come from the build's 2x drawings.
+    void picturesAreDrawnForTheDevice()
+    {
+        Zorvan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QLabel *flag : {w.names->Czech, w.names->Latin, w.names->English,
+                 w.names->German})
+            drawnForTheDevice(flag, ratio);
+        w.mnuCT->trigger();
+        drawnForTheDevice(w.ct->CT_obr, ratio);
+    }
+};
+
+QTEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"

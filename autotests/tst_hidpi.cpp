@@ -55,8 +55,8 @@ private Q_SLOTS:
         Zorvan w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QSize client(Twips::toPixels(TableLayout::ClientWidth),
-            Twips::toPixels(TableLayout::ClientHeight));
+        const QSize client(
+            Twips::toPixels(TableLayout::ClientWidth), Twips::toPixels(TableLayout::ClientHeight));
         QCOMPARE(w.surface()->size(), client);
         QCOMPARE(w.size(), QSize(client.width(), client.height() + w.menuBar()->height()));
         for (int z = 1; z <= 109; ++z)
@@ -72,8 +72,8 @@ private Q_SLOTS:
         Zorvan w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (const QLabel *flag : {w.names->Czech, w.names->Latin, w.names->English,
-                 w.names->German})
+        for (const QLabel *flag :
+            {w.names->Czech, w.names->Latin, w.names->English, w.names->German})
             drawnForTheDevice(flag, ratio);
         w.mnuCT->trigger();
         drawnForTheDevice(w.ct->CT_obr, ratio);

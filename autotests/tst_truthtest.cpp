@@ -157,8 +157,11 @@ private Q_SLOTS:
         QCOMPARE(t.CT_err->font().pointSizeF(), 8.4);
         QVERIFY(t.CT_err->wordWrap());
         QCOMPARE(t.CT_stop->toolTip(), QStringLiteral(" pokračovat "));
-        QCOMPARE(t.CT_obr->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(t.CT_stop->cursor().shape(), Qt::PointingHandCursor);
+        // The hand is the custom pointer of the cells, the same picture.
+        for (QWidget *c : {static_cast<QWidget *>(t.CT_obr), static_cast<QWidget *>(t.CT_stop)}) {
+            QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(c->cursor().pixmap().toImage(), w->Z[1]->cursor().pixmap().toImage());
+        }
 
         QCOMPARE(t.errCaption(),
             QStringLiteral(" pro uvedenou Ar doplňte název\r\n  prvku, jeho značku a klikněte\r\n"

@@ -91,14 +91,15 @@ void TruthTest::createPanel()
         connect(l, &ClickLabel::clicked, this, &TruthTest::CT_obr_Click);
     CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
         QStringLiteral(" pokračovat "), picture);
-    CT_obr->setCursor(Qt::PointingHandCursor);
+    // The hand of the test's picture is the window's own pointer of clickable controls.
+    CT_obr->setCursor(Artwork::cellCursor());
     CT_obr->setPixmap(
         Artwork::picture(QStringLiteral("television"), PictureSize, w.devicePixelRatioF()));
 
     CT_stop = label(
         "CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "), stop);
     CT_stop->setAlignment(Qt::AlignCenter);
-    CT_stop->setCursor(Qt::PointingHandCursor);
+    CT_stop->setCursor(Artwork::cellCursor());
 
     drawAtomFrames();
 }

@@ -3,6 +3,7 @@
 # Qt window, with one showing a line of text, and with a plain Qt window showing the same first
 # screen, side by side under one Xvfb, then shows where the time goes. Budget: Zorvan's median
 # time at most the plain window's, its peak memory within 1.2x the empty window's.
+# Then the same windows beside Debian's gperiodic (bench/peers.sh).
 # Usage: bench/startup.sh [runs] (after scripts/build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,3 +58,7 @@ for name in $names; do
     done
     echo
 done
+
+# The peer: Debian's gperiodic, measured from outside like the Qt windows (bench/peers.sh).
+echo
+"$OLDPWD/bench/peers.sh" "$runs"

@@ -4,7 +4,8 @@
 # the menu entry and the software centre's page accepted by their validators and naming each
 # other, the manual page without a formatter's warning, the binary's --version and its refusal of
 # an unknown option, and the menu entry's command started under Xvfb from a neutral folder:
-# closed as a window manager closes it, it leaves its settings in the home directory.
+# its window carries the entry's class, and closed as a window manager closes it, it leaves its
+# settings in the home directory.
 # Usage: installtree.sh <build folder> <wmclose helper>
 set -euo pipefail
 build=$(realpath "$1")
@@ -64,7 +65,11 @@ HOME="$work/home" PATH="$prefix/bin:$PATH" sh -c "exec $command" >"$work/zorvan.
 app_pid=$!
 title='Zorvan   verze 1.00'
 wait_for 30 xdotool search --onlyvisible --name "^${title}\$" || fail "the menu's command showed no window: $(cat "$work/zorvan.log")"
-"$wmclose" "$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)"
+wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+# X11 docks match the window to its menu entry by its class.
+xprop -id "$wid" WM_CLASS | grep -q "\"$(entry StartupWMClass)\"\$" \
+    || fail "the window's $(xprop -id "$wid" WM_CLASS) is not the entry's StartupWMClass"
+"$wmclose" "$wid"
 wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
 status=0
 wait "$app_pid" || status=$?

@@ -19,7 +19,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
     || fail "cmake --install failed: $(cat "$work/install.log")"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$work/found"
 LC_ALL=C sort "$here/installed-files.txt" >"$work/expected"
-diff -u "$work/expected" "$work/found" >&2 || fail "the installed files differ from installed-files.txt"
+diff -u "$work/expected" "$work/found" >&2 \
+    || fail "the installed files differ from installed-files.txt"
 [ -x "$prefix/bin/zorvan" ] || fail "bin/zorvan is not executable"
 
 id=org.example.Zorvan
@@ -33,7 +34,8 @@ grep -q '<svg' "$svg" || fail "$svg is no SVG picture"
 
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-desktop-file-validate "$desktop" >"$work/dfv.log" 2>&1 || fail "desktop-file-validate: $(cat "$work/dfv.log")"
+desktop-file-validate "$desktop" >"$work/dfv.log" 2>&1 \
+    || fail "desktop-file-validate: $(cat "$work/dfv.log")"
 # Hints pass: the menu entry is meant to show under both Education and Science.
 ! grep -E ": (error|warning): " "$work/dfv.log" >&2 || fail "desktop-file-validate warns"
 appstreamcli validate --no-net --explain "$metainfo" >"$work/asv.log" 2>&1 \
@@ -50,11 +52,14 @@ zcat "$prefix/share/man/man1/zorvan.1.gz" | groff -man -Tutf8 -ww -z 2>"$work/gr
 zcat "$prefix/share/man/man1/zorvan.1.gz" | grep -q -- '^\.B \\-\\-home' \
     || fail "the manual page does not describe --home"
 
-"$prefix/bin/zorvan" --version | grep -qx 'Zorvan [0-9][0-9.]*' || fail "zorvan --version: $("$prefix/bin/zorvan" --version 2>&1)"
+version=$("$prefix/bin/zorvan" --version)
+grep -qx 'Zorvan [0-9][0-9.]*' <<<"$version" || fail "zorvan --version says '$version'"
 status=0
-QT_QPA_PLATFORM=offscreen "$prefix/bin/zorvan" --no-such-option >/dev/null 2>"$work/refused" || status=$?
+QT_QPA_PLATFORM=offscreen "$prefix/bin/zorvan" --no-such-option >/dev/null 2>"$work/refused" \
+    || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with status $status, not 2"
-grep -q -- '--no-such-option' "$work/refused" || fail "the refusal does not name the option: $(cat "$work/refused")"
+grep -q -- '--no-such-option' "$work/refused" \
+    || fail "the refusal does not name the option: $(cat "$work/refused")"
 
 # The menu's command, as a desktop runs it: from its own folder, with the binary on the PATH.
 command=$(entry Exec)
@@ -64,7 +69,8 @@ cd "$work/menu"
 HOME="$work/home" PATH="$prefix/bin:$PATH" sh -c "exec $command" >"$work/zorvan.log" 2>&1 &
 app_pid=$!
 title='Zorvan   verze 1.00'
-wait_for 30 xdotool search --onlyvisible --name "^${title}\$" || fail "the menu's command showed no window: $(cat "$work/zorvan.log")"
+wait_for 30 xdotool search --onlyvisible --name "^${title}\$" \
+    || fail "the menu's command showed no window: $(cat "$work/zorvan.log")"
 wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
 # X11 docks match the window to its menu entry by its class.
 xprop -id "$wid" WM_CLASS | grep -q "\"$(entry StartupWMClass)\"\$" \
@@ -77,4 +83,5 @@ app_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
 [ -f "$work/home/Zorvan.ini" ] || fail "no Zorvan.ini in the home directory after closing"
 [ ! -e "$work/menu/Zorvan.ini" ] || fail "Zorvan.ini was written to the starting folder, not home"
-echo "PASS: installed tree complete, icons sized, validators pass, manual page clean, menu command keeps its settings at home"
+echo "PASS: installed tree complete, icons sized, validators pass, manual page clean," \
+    "menu command keeps its settings at home"

@@ -22,9 +22,11 @@ cpack --config "$build/CPackConfig.cmake" -B "$out" >"$work/cpack.log" 2>&1 \
 rm -rf "$out/_CPack_Packages"
 [ -f "$deb" ] || fail "no $deb: $(ls "$out")"
 
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort >"$work/found"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort \
+    >"$work/found"
 LC_ALL=C sort "$here/installed-files.txt" >"$work/expected"
-diff -u "$work/expected" "$work/found" >&2 || fail "the package's files differ from installed-files.txt"
+diff -u "$work/expected" "$work/found" >&2 \
+    || fail "the package's files differ from installed-files.txt"
 dpkg-deb -x "$deb" "$work/root"
 file "$work/root/usr/bin/zorvan" | grep -q ', stripped' || fail "the packed binary is not stripped"
 
@@ -38,7 +40,9 @@ for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1 qt6-qpa
     fonts-liberation2 fonts-dejavu-core; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
-building='-dev$|^(cmake|ninja-build|build-essential|gcc|g\+\+|clang|pkg-config|xvfb|xauth|xdotool|xclip|imagemagick|libqt6test6|libqt6svg6|qt6-svg-plugins|dpkg-dev|desktop-file-utils|appstream)'
+building='-dev$|^(cmake|ninja-build|build-essential|gcc|g\+\+|clang|pkg-config|dpkg-dev'
+building+='|xvfb|xauth|xdotool|xclip|imagemagick|libqt6test6|libqt6svg6|qt6-svg-plugins'
+building+='|desktop-file-utils|appstream)'
 if grep -E -e "$building" <<<"$depends"; then
     fail "Depends pulls what only building or testing needs: $(field Depends)"
 fi

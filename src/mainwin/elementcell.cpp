@@ -1,5 +1,7 @@
 #include "elementcell.h"
 
+#include "mainwin/accessiblenames.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -25,7 +27,10 @@ void ElementCell::setBackground(VbColor color)
 {
     if (color == m_background)
         return;
+    const bool wasShown = m_textColor != m_background;
     m_background = color;
+    if (wasShown != (m_textColor != m_background))
+        AccessibleNames::nameChanged(this); // a blanked cell is read by its place
     update();
 }
 
@@ -33,8 +38,19 @@ void ElementCell::setTextColor(VbColor color)
 {
     if (color == m_textColor)
         return;
+    const bool wasShown = m_textColor != m_background;
     m_textColor = color;
+    if (wasShown != (m_textColor != m_background))
+        AccessibleNames::nameChanged(this); // a blanked cell is read by its place
     update();
+}
+
+bool ElementCell::event(QEvent *e)
+{
+    // The knowledge tests take the names from the tooltips while they ask; a reader follows.
+    if (e->type() == QEvent::ToolTipChange)
+        AccessibleNames::nameChanged(this);
+    return QWidget::event(e);
 }
 
 void ElementCell::layOutText()

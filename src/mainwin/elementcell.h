@@ -30,6 +30,7 @@ Q_SIGNALS:
     void mouseMoved(int index, QPoint pos);
 
 protected:
+    bool event(QEvent *) override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;

@@ -76,6 +76,8 @@ void TruthTest::createPanel()
     CT_znacka = box(
         "CT_znacka", Twips::toRect(5300, 300, 600, 390), QStringLiteral(" vložte značku prvku "));
     CT_znacka->setAlignment(Qt::AlignCenter);
+    CT_nazev->setAccessibleName(QStringLiteral("název prvku"));
+    CT_znacka->setAccessibleName(QStringLiteral("značka prvku"));
 
     CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
     CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
@@ -92,6 +94,7 @@ void TruthTest::createPanel()
     CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
         QStringLiteral(" pokračovat "), picture);
     CT_obr->setCursor(Qt::PointingHandCursor);
+    CT_obr->setAccessibleName(QStringLiteral("Televize"));
     CT_obr->setPixmap(
         Artwork::picture(QStringLiteral("television"), PictureSize, w.devicePixelRatioF()));
 

@@ -1,3 +1,4 @@
+#include "about/aboutdialog.h"
 #include "catalogue/spokennames.h"
 #include "mainwin/clicklabel.h"
 #include "mainwin/elementcell.h"
@@ -87,6 +88,29 @@ class TestAccessibility : public QObject
         w.enterMode(id);
         if (id == ModeId::CT && w.ct->pictureShown())
             QTest::mouseClick(w.ct->CT_obr, Qt::LeftButton);
+    }
+
+    // Every shown control of the window (but `skip`, a plain container) says what it is, a
+    // role and never the bare "client" of an unnamed widget, and has a name unless it shows
+    // nothing. `seen` counts the controls looked at.
+    void sweepShown(QWidget *window, QWidget *skip, int &seen)
+    {
+        for (QWidget *c : window->findChildren<QWidget *>()) {
+            if (c->isWindow() || !c->isVisible() || c == skip)
+                continue;
+            QAccessibleInterface *i = accessible(c);
+            const QString what
+                = c->objectName() + QLatin1Char(' ') + QLatin1String(c->metaObject()->className());
+            QVERIFY2(i, qPrintable(what));
+            if (i->state().invisible)
+                continue;
+            ++seen;
+            const QAccessible::Role role = i->role();
+            QVERIFY2(role != QAccessible::NoRole && role != QAccessible::Client, qPrintable(what));
+            if (role == QAccessible::MenuBar)
+                continue; // its items are the menu test's
+            QVERIFY2(!i->text(QAccessible::Name).isEmpty() || showsNothing(c), qPrintable(what));
+        }
     }
 
 private Q_SLOTS:
@@ -202,23 +226,36 @@ private Q_SLOTS:
         if (ModeId(mode) == ModeId::Vl) // and the legends of a view
             QTest::mouseClick(w->vl->btnVl[0], Qt::LeftButton);
         int seen = 0;
-        for (QWidget *c : w->findChildren<QWidget *>()) {
-            if (c->isWindow() || !c->isVisible() || c == w->surface())
-                continue;
-            QAccessibleInterface *i = accessible(c);
-            const QString what
-                = c->objectName() + QLatin1Char(' ') + QLatin1String(c->metaObject()->className());
-            QVERIFY2(i, qPrintable(what));
-            if (i->state().invisible)
-                continue;
-            ++seen;
-            const QAccessible::Role role = i->role();
-            QVERIFY2(role != QAccessible::NoRole && role != QAccessible::Client, qPrintable(what));
-            if (role == QAccessible::MenuBar)
-                continue; // its items are the menu test's
-            QVERIFY2(!i->text(QAccessible::Name).isEmpty() || showsNothing(c), qPrintable(what));
-        }
+        sweepShown(w.get(), w->surface(), seen);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(seen > 109); // the cells at least were looked at
+    }
+
+    void sweepAboutDialog()
+    {
+        auto w = shownWindow();
+        QVERIFY(w);
+        AboutDialog dialog(w.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The atom turns while the dialog is active: one of its pictures shows.
+        const auto shownAtom = [&dialog]() -> QLabel * {
+            for (int i = 1; i <= 7; ++i)
+                if (dialog.Atom[size_t(i)]->isVisible())
+                    return dialog.Atom[size_t(i)];
+            return nullptr;
+        };
+        QTRY_VERIFY(shownAtom());
+        int seen = 0;
+        sweepShown(&dialog, nullptr, seen);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(seen > 5);
+        // A control in a frame without a name of its own takes the frame's caption: the
+        // pictures and boxes are named here, not by the sweep.
+        QCOMPARE(nameOf(shownAtom()), QStringLiteral("Atom"));
+        QCOMPARE(nameOf(dialog.Email), QStringLiteral("E-mail"));
     }
 
     void panelValuesAreRead()

@@ -293,10 +293,10 @@ private Q_SLOTS:
         row("placement: iron", ModeId::Pozice, 26, "perioda 4, sloupec 8");
         row("placement: hydrogen", ModeId::Pozice, 1, "perioda 1, sloupec 1");
         row("placement: lanthanum", ModeId::Pozice, 57, "perioda 6, sloupec 3");
-        row("placement: cerium", ModeId::Pozice, 58, "Lanthanoidy, 1. místo");
-        row("placement: lawrencium", ModeId::Pozice, 103, "Aktinoidy, 14. místo");
+        row("placement: cerium", ModeId::Pozice, 58, "Lanthanoidy, 1. místo, mimo test");
+        row("placement: lawrencium", ModeId::Pozice, 103, "Aktinoidy, 14. místo, mimo test");
         row("hour of truth: iron", ModeId::CT, 26, "perioda 4, sloupec 8");
-        row("hour of truth: thorium", ModeId::CT, 90, "Aktinoidy, 1. místo");
+        row("hour of truth: thorium", ModeId::CT, 90, "Aktinoidy, 1. místo, mimo test");
     }
 
     void testsGiveNoAnswerAway()

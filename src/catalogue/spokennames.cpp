@@ -10,9 +10,12 @@ QString cellName(int z, const CellView &view)
 {
     if (view.namesShown)
         return QStringLiteral("%1, %2").arg(view.nationalName.trimmed()).arg(z);
+    QString name = placeName(z);
     if (view.symbolShown && !view.symbol.isEmpty())
-        return view.symbol + QStringLiteral(", ") + placeName(z);
-    return placeName(z);
+        name = view.symbol + QStringLiteral(", ") + name;
+    if (view.leftOut)
+        name += QStringLiteral(", mimo test");
+    return name;
 }
 
 QString placeName(int z)

@@ -14,10 +14,12 @@ struct CellView
     QString symbol;
     bool namesShown = true; // false while a test hides the names (its cells have no tooltip)
     bool symbolShown = true; // false for a blanked cell: symbol drawn in its background colour
+    bool leftOut = false; // a test leaves the cell out: it takes the window's colour
 };
 
 // "Železo, 26"; while a test hides the names, only what the pupil sees: the symbol if shown
-// and the place ("Fe, perioda 4, sloupec 8"), so a reader never gives the answer away.
+// and the place ("Fe, perioda 4, sloupec 8"), and whether the test leaves it out ("Lanthanoidy,
+// 1. místo, mimo test"), so a reader never gives the answer away.
 QString cellName(int z, const CellView &view);
 
 // The place of cell z (1…109) in words: "perioda 4, sloupec 8", "Lanthanoidy, 3. místo".

@@ -34,6 +34,8 @@ public:
         view.symbol = c->text();
         view.namesShown = !c->toolTip().isEmpty(); // the tests take the names from the tooltips
         view.symbolShown = c->textColor() != c->background();
+        view.leftOut = !view.namesShown
+            && c->background() == fromQColor(c->parentWidget()->palette().color(QPalette::Window));
         return SpokenNames::cellName(c->index(), view);
     }
 

@@ -4,7 +4,8 @@
 // gives a voice to what has none of its own:
 //
 //   cells          role Button, "Železo, 26"; while a test hides the names, only what the
-//                  pupil sees: "perioda 4, sloupec 8", or "Fe, perioda 4, sloupec 8"
+//                  pupil sees: "perioda 4, sloupec 8", "Fe, perioda 4, sloupec 8" once
+//                  uncovered, "Lanthanoidy, 1. místo, mimo test" where the test leaves it out
 //   clickable labels  role Button with a press action (the ownership notice, the legend of the
 //                  discovery periods, the hour-of-truth picture); a legend that takes no click
 //                  stays text

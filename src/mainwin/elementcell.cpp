@@ -2,6 +2,7 @@
 
 #include "mainwin/accessiblenames.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -27,10 +28,8 @@ void ElementCell::setBackground(VbColor color)
 {
     if (color == m_background)
         return;
-    const bool wasShown = m_textColor != m_background;
     m_background = color;
-    if (wasShown != (m_textColor != m_background))
-        AccessibleNames::nameChanged(this); // a blanked cell is read by its place
+    coloursChanged();
     update();
 }
 
@@ -38,11 +37,17 @@ void ElementCell::setTextColor(VbColor color)
 {
     if (color == m_textColor)
         return;
-    const bool wasShown = m_textColor != m_background;
     m_textColor = color;
-    if (wasShown != (m_textColor != m_background))
-        AccessibleNames::nameChanged(this); // a blanked cell is read by its place
+    coloursChanged();
     update();
+}
+
+void ElementCell::coloursChanged()
+{
+    // While a test hides the names, a reader hears a cell by what its colours show: blank,
+    // uncovered or left out.
+    if (QAccessible::isActive() && toolTip().isEmpty())
+        AccessibleNames::nameChanged(this);
 }
 
 bool ElementCell::event(QEvent *e)

@@ -40,6 +40,7 @@ protected:
 
 private:
     void layOutText();
+    void coloursChanged();
 
     const int m_index;
     QString m_text;

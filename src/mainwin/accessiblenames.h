@@ -21,8 +21,8 @@ class Zorvan;
 
 namespace AccessibleNames {
 
-// Installs the factory, once per process. Before the first control is made: a reader that
-// listens already asks for each control as it changes, and Qt keeps the answer.
+// Installs the factory, once per process. Called before the first control is made: a reader
+// that listens from the start asks for each control as it changes, and Qt keeps that answer.
 void installFactory();
 // Names the window's shared controls.
 void nameControls(Zorvan &window);

@@ -72,6 +72,7 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     for (int i = 1; i <= 7; ++i) {
         auto *a = new QLabel(Frame);
         a->setObjectName(QStringLiteral("Atom%1").arg(i));
+        a->setAccessibleName(QStringLiteral("Atom"));
         // Frame i of the dialog is the atom's frame i - 1; each shows at its own size.
         a->setPixmap(Atom::frame(i - 1, AtomSize, toQColor(Ground), devicePixelRatioF()));
         a->setGeometry(QRect(Twips::toRect(3480, 300, 0, 0).topLeft(), AtomSize));
@@ -109,12 +110,15 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     };
     Email = linkBox(Frame, Twips::toRect(265, 1970, 2500, 195), AboutInfo::emailBoxText(),
         AboutInfo::emailTooltip(), "Email");
+    Email->setAccessibleName(QStringLiteral("E-mail"));
     URL = linkBox(this, Twips::toRect(440, 1870, 3500, 195), AboutInfo::urlBoxText(),
         AboutInfo::urlTooltip(), "URL");
+    URL->setAccessibleName(QStringLiteral("Webová stránka"));
 
     // The focus sink, outside the frame's visible area: no box shows a caret or a selection.
     BlankA = new QPushButton(Frame);
     BlankA->setObjectName(QStringLiteral("BlankA"));
+    BlankA->setAccessibleName(QStringLiteral("O programu"));
     BlankA->setGeometry(Twips::toRect(-240, -240, 75, 195));
     BlankA->setAutoDefault(false);
 

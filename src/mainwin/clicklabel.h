@@ -11,6 +11,10 @@ class ClickLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Whether a click does something: a screen reader then names the label a button.
+    bool isButton() const { return m_button; }
+    void setButton(bool button) { m_button = button; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -21,4 +25,5 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_button = true;
 };

@@ -1,5 +1,8 @@
 #include "elementcell.h"
 
+#include "mainwin/accessiblenames.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -29,6 +32,7 @@ void ElementCell::setBackground(VbColor color)
     if (color == m_background)
         return;
     m_background = color;
+    coloursChanged();
     update();
 }
 
@@ -37,7 +41,24 @@ void ElementCell::setTextColor(VbColor color)
     if (color == m_textColor)
         return;
     m_textColor = color;
+    coloursChanged();
     update();
+}
+
+void ElementCell::coloursChanged()
+{
+    // While a test hides the names, a reader hears a cell by what its colours show: blank,
+    // uncovered or left out.
+    if (QAccessible::isActive() && toolTip().isEmpty())
+        AccessibleNames::nameChanged(this);
+}
+
+bool ElementCell::event(QEvent *e)
+{
+    // The knowledge tests take the names from the tooltips while they ask; a reader follows.
+    if (e->type() == QEvent::ToolTipChange)
+        AccessibleNames::nameChanged(this);
+    return QWidget::event(e);
 }
 
 void ElementCell::layOutText()

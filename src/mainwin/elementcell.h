@@ -30,6 +30,7 @@ Q_SIGNALS:
     void mouseMoved(int index, QPoint pos);
 
 protected:
+    bool event(QEvent *) override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void layOutText();
+    void coloursChanged();
 
     const int m_index;
     QString m_text;

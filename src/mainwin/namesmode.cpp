@@ -59,9 +59,10 @@ NamesMode::NamesMode(Zorvan &window)
 void NamesMode::buildPanel()
 {
     const auto picture = [this](const char *name, const QString &artwork, int left, int top,
-                             int width, int height, const QString &tooltip) {
+                             int width, int height, const QString &tooltip, const QString &spoken) {
         auto *l = new QLabel(w.surface());
         l->setObjectName(QString::fromLatin1(name));
+        l->setAccessibleName(spoken);
         const QRect r = Twips::toRect(left, top, width, height);
         l->setPixmap(Artwork::picture(artwork, r.size(), w.devicePixelRatioF()));
         l->setGeometry(QRect(r.topLeft(), r.size())); // sized to its image
@@ -71,16 +72,16 @@ void NamesMode::buildPanel()
         l->hide();
         return l;
     };
-    Czech = picture(
-        "Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132, QStringLiteral(" Český název "));
+    Czech = picture("Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132,
+        QStringLiteral(" Český název "), QStringLiteral("Česká vlajka"));
     Slovak = picture("Slovak", QStringLiteral("flag_sk"), 2000, 370, 204, 132,
-        QStringLiteral(" Slovenský název "));
-    Latin = picture(
-        "Latin", QStringLiteral("latin"), 2000, 625, 204, 132, QStringLiteral(" Latinský název "));
+        QStringLiteral(" Slovenský název "), QStringLiteral("Slovenská vlajka"));
+    Latin = picture("Latin", QStringLiteral("latin"), 2000, 625, 204, 132,
+        QStringLiteral(" Latinský název "), QStringLiteral("Latina"));
     English = picture("English", QStringLiteral("flag_uk"), 2000, 870, 204, 132,
-        QStringLiteral(" Anglický název "));
+        QStringLiteral(" Anglický název "), QStringLiteral("Britská vlajka"));
     German = picture("German", QStringLiteral("flag_de"), 2000, 1110, 204, 144,
-        QStringLiteral(" Německý název "));
+        QStringLiteral(" Německý název "), QStringLiteral("Německá vlajka"));
 
     static const struct
     {
@@ -209,6 +210,9 @@ void NamesMode::showFlag(bool slovak)
         return;
     Czech->setVisible(!slovak);
     Slovak->setVisible(slovak);
+    // A reader names the box after the flag beside it.
+    w.Text[1]->setAccessibleName(
+        slovak ? QStringLiteral("Slovenský název") : QStringLiteral("Český název"));
 }
 
 bool NamesMode::eventFilter(QObject *watched, QEvent *event)

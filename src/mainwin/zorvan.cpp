@@ -3,6 +3,7 @@
 #include "about/aboutdialog.h"
 #include "artwork/artwork.h"
 #include "catalogue/tablelayout.h"
+#include "mainwin/accessiblenames.h"
 #include "mainwin/arrowkeys.h"
 #include "mainwin/captionframe.h"
 #include "mainwin/clicklabel.h"
@@ -67,6 +68,7 @@ Zorvan::Zorvan(QWidget *parent)
 {
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
+    AccessibleNames::installFactory(); // before a cell could be asked for
     // The window's default type, which Text(8), tooltips and messages use: MS Sans Serif 8 pt as
     // the program was drawn with. Set before any control exists, so that none lays out its text
     // in the desktop's type first (a text box does so as it is made). The window itself was
@@ -108,6 +110,7 @@ Zorvan::Zorvan(QWidget *parent)
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     qApp->installEventFilter(this); // key preview
+    AccessibleNames::nameControls(*this);
     load();
 }
 
@@ -233,16 +236,17 @@ void Zorvan::createCounters()
     if (Dobre)
         return;
     const QFont font = Look::font(QStringLiteral("Arial"), 9, true);
-    const auto counter = [&](const char *name, VbColor colour) {
+    const auto counter = [&](const char *name, VbColor colour, const QString &spoken) {
         QLabel *l = makeLabel(m_surface, QRect(), QStringLiteral("0"), font);
         l->setObjectName(QLatin1String(name));
+        l->setAccessibleDescription(spoken); // the number alone says nothing to a reader
         setBackground(l, colour);
         setTextColor(l, 0);
         l->hide();
         return l;
     };
-    Dobre = counter("Dobre", Quiz::RightColour);
-    Spatne = counter("Spatne", Quiz::WrongColour);
+    Dobre = counter("Dobre", Quiz::RightColour, QStringLiteral("správné odpovědi"));
+    Spatne = counter("Spatne", Quiz::WrongColour, QStringLiteral("špatné odpovědi"));
 }
 
 void Zorvan::fitClipboardText()

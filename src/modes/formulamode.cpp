@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "catalogue/elements.h"
+#include "catalogue/spokennames.h"
 #include "catalogue/tablelayout.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/hover.h"
@@ -45,6 +46,7 @@ void FormulaMode::createPanel()
 
     Vzorec = new QLabel(s);
     Vzorec->setObjectName(QStringLiteral("Vzorec"));
+    Vzorec->setAccessibleDescription(QStringLiteral("vzorec"));
     Vzorec->setGeometry(Twips::toRect(1150, 430, 4800, 250));
     Vzorec->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Vzorec->setFont(boldArial(9.6));
@@ -58,6 +60,7 @@ void FormulaMode::createPanel()
     MrCl->setGeometry(Twips::toRect(8120, 390, 290, 300));
     MrCl->setFont(boldArial(9.6));
     MrCl->setFocusPolicy(Qt::NoFocus);
+    MrCl->setAccessibleName(SpokenNames::clearKey());
     setButtonColor(MrCl, 0x00C0C0FF);
     MrCl->hide();
     connect(MrCl, &QPushButton::clicked, this, &FormulaMode::MrCl_Click);
@@ -68,6 +71,7 @@ void FormulaMode::createPanel()
     for (int k = 0; k < 15; ++k) {
         auto *b = new QPushButton(QString::fromLatin1(captions[k]), s);
         b->setObjectName(QStringLiteral("Zn%1").arg(k));
+        b->setAccessibleName(SpokenNames::keypadKey(k));
         const int left = k < 10 ? 1400 + 300 * k : 4550 + 300 * (k - 10);
         b->setGeometry(Twips::toRect(left, 910, 250, 300));
         b->setFont(boldArial(k <= 10 ? 9.6 : 8.4));

@@ -1,6 +1,7 @@
 #include "oxmode.h"
 
 #include "artwork/artwork.h"
+#include "catalogue/spokennames.h"
 #include "catalogue/tablelayout.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
@@ -25,6 +26,7 @@ void OxMode::createPanel()
         const int left = 1300 + 450 * k + (k >= 4 ? 100 : 0);
         auto *b = new QPushButton(OxidationTable::buttonCaption(k), s);
         b->setObjectName(QStringLiteral("Ox%1").arg(k));
+        b->setAccessibleName(SpokenNames::oxidationButton(k));
         b->setGeometry(Twips::toRect(left, 350, 380, 300));
         b->setFont(buttonFont);
         b->setCursor(cursor);

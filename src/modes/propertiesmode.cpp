@@ -62,6 +62,7 @@ void PropertiesMode::createPanel()
         } else if (isClickable(k)) {
             l->setCursor(cursor);
         }
+        l->setButton(isClickable(k));
         connect(l, &ClickLabel::clicked, this, [this, k] { lblVl_Click(k); });
         l->hide();
         lblVl[size_t(k)] = l;

@@ -77,6 +77,7 @@ void PlacementTest::createPanel()
     PocetPr->setObjectName(QStringLiteral("PocetPr"));
     PocetPr->setGeometry(Twips::toRect(3480, 240, 405, 300));
     PocetPr->setAlignment(Qt::AlignRight);
+    PocetPr->setAccessibleName(QStringLiteral("počet zkoušených prvků")); // the label beside it
     PocetPr->installEventFilter(this);
     PocetPr->hide();
 

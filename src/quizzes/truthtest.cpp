@@ -76,6 +76,8 @@ void TruthTest::createPanel()
     CT_znacka = box(
         "CT_znacka", Twips::toRect(5300, 300, 600, 390), QStringLiteral(" vložte značku prvku "));
     CT_znacka->setAlignment(Qt::AlignCenter);
+    CT_nazev->setAccessibleName(QStringLiteral("název prvku"));
+    CT_znacka->setAccessibleName(QStringLiteral("značka prvku"));
 
     CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
     CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
@@ -93,6 +95,7 @@ void TruthTest::createPanel()
         QStringLiteral(" pokračovat "), picture);
     // The hand of the test's picture is the window's own pointer of clickable controls.
     CT_obr->setCursor(Artwork::cellCursor());
+    CT_obr->setAccessibleName(QStringLiteral("Televize"));
     CT_obr->setPixmap(
         Artwork::picture(QStringLiteral("television"), PictureSize, w.devicePixelRatioF()));
 

@@ -1,0 +1,72 @@
+#include "spokennames.h"
+
+#include "catalogue/tablelayout.h"
+#include "modes/configlayout.h"
+#include "modes/oxidationtable.h"
+
+namespace SpokenNames {
+
+QString cellName(int z, const CellView &view)
+{
+    if (view.namesShown)
+        return QStringLiteral("%1, %2").arg(view.nationalName.trimmed()).arg(z);
+    QString name = placeName(z);
+    if (view.symbolShown && !view.symbol.isEmpty())
+        name = view.symbol + QStringLiteral(", ") + name;
+    if (view.leftOut)
+        name += QStringLiteral(", mimo test");
+    return name;
+}
+
+QString placeName(int z)
+{
+    const TableLayout::GridPlace p = TableLayout::place(z);
+    // The two rows below the table start under group 4: their first cell is the first place.
+    if (p.row == TableLayout::LanthanoidRow)
+        return QStringLiteral("Lanthanoidy, %1. místo").arg(p.column - 3);
+    if (p.row == TableLayout::ActinoidRow)
+        return QStringLiteral("Aktinoidy, %1. místo").arg(p.column - 3);
+    return QStringLiteral("perioda %1, sloupec %2").arg(p.row).arg(p.column);
+}
+
+QString keypadKey(int k)
+{
+    static const char *const words[5] = {
+        "tečka hydrátu *",
+        "levá kulatá závorka",
+        "pravá kulatá závorka",
+        "levá hranatá závorka",
+        "pravá hranatá závorka",
+    };
+    if (k >= 0 && k <= 9)
+        return QString::number(k);
+    if (k >= 10 && k <= 14)
+        return QString::fromUtf8(words[k - 10]);
+    return {};
+}
+
+QString clearKey()
+{
+    return QStringLiteral("Vymazat vzorec");
+}
+
+QString oxidationButton(int k)
+{
+    const int n = OxidationTable::number(k);
+    return QStringLiteral("oxidační číslo %1 %2")
+        .arg(n < 0 ? QStringLiteral("minus") : QStringLiteral("plus"))
+        .arg(qAbs(n));
+}
+
+QString orbitalLabel(const QString &text, bool box)
+{
+    if (text == ConfigLayout::UpArrow)
+        return QStringLiteral("orbital s jedním elektronem");
+    if (text == ConfigLayout::UpArrow + ConfigLayout::DownArrow)
+        return QStringLiteral("orbital se dvěma elektrony");
+    if (box && text.trimmed().isEmpty())
+        return QStringLiteral("prázdný orbital");
+    return text.trimmed();
+}
+
+} // namespace SpokenNames

@@ -2,7 +2,8 @@
 // first frame is on screen (its first expose handled, that is painted and flushed), then quits.
 // On standard error it also marks the steps on the way ("step name ns minor-page-faults
 // peak-resident-kB"):
-// main entered, application object made, (Zorvan: Qt's Czech texts loaded,) window built,
+// main entered, application object made, (Zorvan: Qt's Czech texts loaded, the font
+// configuration read ahead,) window built,
 // shown, exposed, first frame out.
 // Built four times: with the real window, with an empty QMainWindow, with that window showing
 // one line of text (the first text on screen makes Qt read the font configuration, which the
@@ -155,6 +156,7 @@ int main(int argc, char *argv[])
     QtTranslation::installCzech(app); // as main.cpp
     step("translated");
     fonts.wait();
+    step("fonts");
     Zorvan window;
 #endif
     step("built");

@@ -49,7 +49,7 @@ awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_
 echo "steps, median ms after exec (minor page faults so far, peak MB so far):"
 for name in $names; do
     printf '  %-8s' "$name"
-    for step in main application translated built shown exposed frame; do
+    for step in main application translated fonts built shown exposed frame; do
         grep -q "^$step " "$name.steps" || continue # a step the yardsticks do not take
         ms=$(awk -v k="$step" '$1 == k {print $2}' "$name.steps" | median)
         faults=$(awk -v k="$step" '$1 == k {print $3}' "$name.steps" | median)

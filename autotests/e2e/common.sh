@@ -23,6 +23,17 @@ wait_for() {
     done
 }
 
+# Closes window $1 the way a window manager does (with the wmclose helper named in $wmclose),
+# waits for the program to end and fails unless it ended well.
+close_and_wait() {
+    "$wmclose" "$1"
+    wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
+}
+
 # Xvfb picks a free display itself and reports it when ready; -noreset keeps it from resetting
 # when a probing client disconnects while the program connects.
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp \

@@ -51,12 +51,7 @@ if [ -n "${E2E_SHOT:-}" ]; then
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$E2E_SHOT"
 fi
 
-"$wmclose" "$wid"
-wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
+close_and_wait "$wid"
 # Closing in the names mode left the settings file behind, CR LF line ends included.
 [ -f "$work/Zorvan.ini" ] || fail "no Zorvan.ini in the work directory after closing"
 [ "$(head -n 1 "$work/Zorvan.ini")" = $'Stav: Nazvy\r' ] \

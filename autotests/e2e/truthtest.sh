@@ -81,12 +81,7 @@ wait_for 10 is_pixel "${background[@]}" '#C0C0FF' \
     || fail "window background after the picture's click is $(pixel "${background[@]}")"
 not_pixel "${ground[@]}" '#FFE866' || fail "the picture stayed after the lost series"
 
-"$wmclose" "$wid"
-wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
+close_and_wait "$wid"
 [ "$(head -n 1 "$work/Zorvan.ini" | od -An -tx1 | tr -d ' \n')" = "537461763a205465737420c8540d0a" ] \
     || fail "Zorvan.ini starts with '$(head -n 1 "$work/Zorvan.ini" | od -c | head -n 2)'"
 echo "PASS: START! on the picture, series started, lost after two wrong answers (red window, STOP!), new series, mode saved"

@@ -75,12 +75,7 @@ wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
 # X11 docks match the window to its menu entry by its class.
 xprop -id "$wid" WM_CLASS | grep -q "\"$(entry StartupWMClass)\"\$" \
     || fail "the window's $(xprop -id "$wid" WM_CLASS) is not the entry's StartupWMClass"
-"$wmclose" "$wid"
-wait_for 20 bash -c "! kill -0 $app_pid" || fail "the program did not end after the close request"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/zorvan.log")"
+close_and_wait "$wid"
 [ -f "$work/home/Zorvan.ini" ] || fail "no Zorvan.ini in the home directory after closing"
 [ ! -e "$work/menu/Zorvan.ini" ] || fail "Zorvan.ini was written to the starting folder, not home"
 echo "PASS: installed tree complete, icons sized, validators pass, manual page clean," \

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +35,36 @@ QImage laidOut(const QString &text, const QFont &font, QColor background, QColor
     return image;
 }
 
+// The same caption as the text layout places it, each glyph and the caption's origin snapped
+// to whole pixels as the cells draw their symbols (one rasterisation per letter).
+QImage snapped(const QString &text, const QFont &font, QColor background, QColor ink)
+{
+    QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    const QRect inside = QRect(QPoint(0, 0), cellSize).adjusted(1, 1, -1, -1);
+    p.fillRect(inside, background);
+    p.setPen(ink);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const qreal width = line.horizontalAdvance(); // as the text layout centres, bearings aside
+    if (width > inside.width() || line.height() > inside.height())
+        p.setClipRect(inside);
+    const QPointF origin(std::round(inside.left() + (inside.width() - width) / 2),
+        std::round(inside.top() + line.ascent()));
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &at : positions)
+            at = QPointF(std::round(at.x()), at.y() - line.ascent());
+        run.setPositions(positions);
+        p.drawGlyphRun(origin, run);
+    }
+    return image;
+}
+
 } // namespace
 
 class TestElementCell : public QObject
@@ -40,8 +72,9 @@ class TestElementCell : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Symbols are placed glyph by glyph from the font; they must stand exactly where a text
-    // layout puts them, kerned, centred across, at the top, and clipped to the field.
+    // Symbols are placed glyph by glyph from the font; they must stand where a text layout
+    // puts them, kerned, centred across, at the top, and clipped to the field, each glyph on
+    // the whole pixel nearest the layout's place. Text beyond ASCII is the layout's own.
     void captionMatchesTheTextLayout_data()
     {
         QTest::addColumn<QString>("text");
@@ -65,7 +98,9 @@ private Q_SLOTS:
         cell.setBackground(0x0080FFFF);
         cell.setTextColor(0x000000FF);
         cell.setText(text);
-        QCOMPARE(drawn(cell, 1.0), laidOut(text, font, QColor(0xFF, 0xFF, 0x80), Qt::red));
+        const bool ascii = text.at(0).unicode() < 0x7F;
+        QCOMPARE(drawn(cell, 1.0),
+            (ascii ? snapped : laidOut)(text, font, QColor(0xFF, 0xFF, 0x80), Qt::red));
     }
 
     // On a HiDPI screen the border stays black all round and the field keeps its colour.
@@ -113,9 +148,9 @@ private Q_SLOTS:
         cell.setText(QStringLiteral("H"));
         drawn(cell, 1.0);
         cell.setText(QStringLiteral("He"));
-        QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), small, Qt::white, Qt::black));
+        QCOMPARE(drawn(cell, 1.0), snapped(QStringLiteral("He"), small, Qt::white, Qt::black));
         cell.setFont(large);
-        QCOMPARE(drawn(cell, 1.0), laidOut(QStringLiteral("He"), large, Qt::white, Qt::black));
+        QCOMPARE(drawn(cell, 1.0), snapped(QStringLiteral("He"), large, Qt::white, Qt::black));
     }
 
     // A double-click is one click, as the window system delivers it (press, release, then the

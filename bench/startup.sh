@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Compares start-up (exec to the first frame on screen) and peak memory of Zorvan with an empty
 # Qt window, with one showing a line of text, and with a plain Qt window showing the same first
-# screen, side by side under one Xvfb, then shows where the time goes. Budget: Zorvan's time at
-# most the plain window's, its peak memory within 1.2x the empty window's, as the median of the
-# rounds' ratios (each round starts every program once, one after the other).
+# screen, side by side under one Xvfb, then shows where the time goes. Budget: Zorvan's median
+# time at most the plain window's, its peak memory within 1.2x the empty window's; the spread of
+# the rounds' own ratios shows how much a single start may differ.
 # Then the same windows beside Debian's gperiodic (bench/peers.sh).
 # Usage: bench/startup.sh [runs] (after scripts/build).
 set -euo pipefail
@@ -43,24 +43,19 @@ awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_
     printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", t/1000, tm/1024, t/e, tm/em
     printf "  plain table      %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", p/1000, pm/1024, p/e, pm/em
     printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", z/1000, zm/1024, z/e, zm/em
+    printf "budget: time %.3fx the plain table (at most 1.00): %s; memory %.3fx the empty window (at most 1.20): %s\n", \
+        z/p, (z <= p) ? "met" : "NOT met", zm/em, (zm <= 1.2 * em) ? "met" : "NOT met"
 }'
 
-# The budget from the runs side by side: each round's Zorvan against the same round's yardstick,
-# so that the machine's slow drifts (other load, a warmer cache) cancel out. Quartiles show the
-# spread that remains.
+# The spread of the same ratios round by round (each round starts every program once, one
+# after the other, so the machine's slow drifts cancel out): how far apart single starts lie.
 paired() { # prints the median and quartiles of column $3 of $1 over column $3 of $2
     paste -d' ' "$1" "$2" | awk -v c="$3" '{print $c / $(c + 2)}' | sort -n \
         | awk '{a[NR]=$1} END {printf "%.3f %.3f %.3f", a[int((NR+1)/2)], a[int((NR+3)/4)], a[int((3*NR+1)/4)]}'
 }
 read -r t q1 q3 <<<"$(paired zorvan.txt table.txt 1)"
 read -r m m1 m3 <<<"$(paired zorvan.txt empty.txt 2)"
-awk -v t="$t" -v q1="$q1" -v q3="$q3" -v m="$m" -v m1="$m1" -v m3="$m3" 'BEGIN {
-    printf "budget, round by round (median, quartiles):\n"
-    printf "  time   %.3fx the plain table (%.3f-%.3f), at most 1.00: %s\n", t, q1, q3, \
-        (t <= 1.0) ? "met" : "NOT met"
-    printf "  memory %.3fx the empty window (%.3f-%.3f), at most 1.20: %s\n", m, m1, m3, \
-        (m <= 1.2) ? "met" : "NOT met"
-}'
+echo "round by round (median, quartiles): time $t ($q1-$q3), memory $m ($m1-$m3)"
 
 echo "steps, median ms after exec (minor page faults so far, peak MB so far):"
 for name in $names; do

@@ -8,7 +8,8 @@ class QCoreApplication;
 // English, and nothing is said.
 namespace QtTranslation {
 
-// Installs Qt's Czech translation on the application; false when it could not be loaded.
+// Installs Qt's Czech translation on the application, to be read at the first of Qt's texts;
+// false when the translation is not installed.
 bool installCzech(QCoreApplication &app);
 
 } // namespace QtTranslation

@@ -124,7 +124,10 @@ private Q_SLOTS:
                 times << t.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
-        QTest::setBenchmarkResult(times[times.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+        const double median = times[times.size() / 2] / 1e6;
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+        // QTest prints whole milliseconds from 1 ms up: the figure with its fractions.
+        qInfo("entering %s: %.2f ms (median of %lld)", qPrintable(mode), median, times.size());
     }
 
     void placementAnswer()
@@ -157,7 +160,10 @@ private Q_SLOTS:
         }
         QCOMPARE(desktop->messages.size(), 41);
         std::sort(times.begin(), times.end());
-        QTest::setBenchmarkResult(times[times.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+        const double median = times[times.size() / 2] / 1e6;
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+        // QTest prints whole milliseconds from 1 ms up: the figure with its fractions.
+        qInfo("end of a series: %.2f ms (median of %lld)", median, times.size());
     }
 
     void fullRepaintOfTheTable()

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -21,8 +22,9 @@ QImage drawn(ElementCell &cell, qreal devicePixelRatio)
     return image;
 }
 
-// The same cell as a text layout draws it: what the cells' own glyph placing must match.
-QImage laidOut(const QString &text, const QFont &font, QColor background, QColor ink)
+// An empty cell, its black border round a field in `background`, with `draw` painting the
+// caption in `ink` inside the field.
+QImage cellWith(QColor background, QColor ink, const std::function<void(QPainter &, QRect)> &draw)
 {
     QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -30,39 +32,42 @@ QImage laidOut(const QString &text, const QFont &font, QColor background, QColor
     const QRect inside = QRect(QPoint(0, 0), cellSize).adjusted(1, 1, -1, -1);
     p.fillRect(inside, background);
     p.setPen(ink);
-    p.setFont(font);
-    p.drawText(inside, Qt::AlignHCenter | Qt::AlignTop, text);
+    draw(p, inside);
     return image;
+}
+
+// The same cell as a text layout draws it: what the cells' own glyph placing must match.
+QImage laidOut(const QString &text, const QFont &font, QColor background, QColor ink)
+{
+    return cellWith(background, ink, [&](QPainter &p, QRect inside) {
+        p.setFont(font);
+        p.drawText(inside, Qt::AlignHCenter | Qt::AlignTop, text);
+    });
 }
 
 // The same caption as the text layout places it, each glyph and the caption's origin snapped
 // to whole pixels as the cells draw their symbols (one rasterisation per letter).
 QImage snapped(const QString &text, const QFont &font, QColor background, QColor ink)
 {
-    QImage image(cellSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    const QRect inside = QRect(QPoint(0, 0), cellSize).adjusted(1, 1, -1, -1);
-    p.fillRect(inside, background);
-    p.setPen(ink);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1000);
-    layout.endLayout();
-    const qreal width = line.horizontalAdvance(); // as the text layout centres, bearings aside
-    if (width > inside.width() || line.height() > inside.height())
-        p.setClipRect(inside);
-    const QPointF origin(std::round(inside.left() + (inside.width() - width) / 2),
-        std::round(inside.top() + line.ascent()));
-    for (QGlyphRun run : layout.glyphRuns()) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF &at : positions)
-            at = QPointF(std::round(at.x()), at.y() - line.ascent());
-        run.setPositions(positions);
-        p.drawGlyphRun(origin, run);
-    }
-    return image;
+    return cellWith(background, ink, [&](QPainter &p, QRect inside) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        const qreal width = line.horizontalAdvance(); // as the layout centres, bearings aside
+        if (width > inside.width() || line.height() > inside.height())
+            p.setClipRect(inside);
+        const QPointF origin(std::round(inside.left() + (inside.width() - width) / 2),
+            std::round(inside.top() + line.ascent()));
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF &at : positions)
+                at = QPointF(std::round(at.x()), at.y() - line.ascent());
+            run.setPositions(positions);
+            p.drawGlyphRun(origin, run);
+        }
+    });
 }
 
 } // namespace

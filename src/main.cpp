@@ -18,8 +18,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_ID)); // the menu entry's name
     const auto options = StartOptions::parse(QCoreApplication::arguments());
-    if (options.action != StartOptions::Action::Run)
+    if (options.action != StartOptions::Action::Run) {
+        fonts.discard();
         return options.answer();
+    }
     // Before the window reads Zorvan.ini.
     std::fputs(options.enterDirectory(QDir::homePath()).toLocal8Bit().constData(), stderr);
     QtTranslation::installCzech(app);

@@ -22,3 +22,9 @@ void FontWarmUp::wait()
     if (m_thread.joinable())
         m_thread.join();
 }
+
+void FontWarmUp::discard()
+{
+    wait();
+    FcFini();
+}

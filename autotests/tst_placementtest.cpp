@@ -1,6 +1,7 @@
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"
 #include "platform/twips.h"
+#include "quizsupport.h"
 #include "quizzes/placementtest.h"
 #include "testsupport.h"
 
@@ -13,21 +14,6 @@
 #include <memory>
 
 namespace {
-
-constexpr VbColor RightColour = 0x00AAFFAA;
-constexpr VbColor WrongColour = 0x00AAAAFF;
-
-const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-
-bool inGroups(int z)
-{
-    return (z >= 58 && z <= 71) || z >= 90;
-}
-
-VbColor windowColour(const Zorvan &w)
-{
-    return background(w.surface());
-}
 
 QByteArray readLog()
 {

@@ -2,6 +2,7 @@
 #include "mainwin/sharedtimer.h"
 #include "mainwin/zorvan.h"
 #include "platform/twips.h"
+#include "quizsupport.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
@@ -16,21 +17,7 @@
 
 namespace {
 
-constexpr VbColor RightColour = 0x00AAFFAA;
-constexpr VbColor WrongColour = 0x00AAAAFF;
 constexpr VbColor LightYellow = 0x0080FFFF;
-
-const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-
-bool inGroups(int z)
-{
-    return (z >= 58 && z <= 71) || z >= 90;
-}
-
-VbColor windowColour(const Zorvan &w)
-{
-    return background(w.surface());
-}
 
 // Int(84 × r) = z.
 double drawing(int z)

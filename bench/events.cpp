@@ -1,7 +1,7 @@
 // Event benchmark: what one user event costs in the real window, measured with QBENCHMARK on the
 // offscreen platform (the same raster painting as on a screen, without the flush). Budget:
 // every event under 2 ms on the project's machines. Run: build/bench/bench_events -platform
-// offscreen (bench/events.sh prints the table).
+// offscreen.
 
 #include "mainwin/elementcell.h"
 #include "mainwin/zorvan.h"

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -209,6 +210,26 @@ private Q_SLOTS:
         QCOMPARE(desktop->urls.size(), 2);
         QCOMPARE(desktop->urls[1].scheme(), QStringLiteral("mailto"));
         QVERIFY(desktop->messages.isEmpty()); // failures and successes alike say nothing
+    }
+
+    // A double-click on an address is one click: the page or the mail opens once.
+    void doubleClickOpensOnce()
+    {
+        AboutDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (QLineEdit *box : {d.URL, d.Email}) {
+            // As the window system delivers it: press, release, the second press as a
+            // double-click, release.
+            const QPoint at(5, 3);
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, box->mapToGlobal(at),
+                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &second);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(desktop->urls.size(), 2);
+        QCOMPARE(desktop->urls[1].scheme(), QStringLiteral("mailto"));
     }
 
     // From the window: AboutBox and mnuAutor open a modal dialog that is gone once closed.

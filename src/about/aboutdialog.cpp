@@ -230,7 +230,8 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
                     box, box == URL ? AboutInfo::UrlAddressStart : AboutInfo::EmailAddressStart);
                 return false; // the box's own menu follows and can copy the address
             }
-            m_pressed = me->button() == Qt::LeftButton;
+            // The second press of a double-click starts no new click: the page opens once.
+            m_pressed = me->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress;
             return true; // the box itself neither selects nor shows a caret
         }
         break;

@@ -25,11 +25,6 @@ int scaled(double r, int span)
 
 } // namespace
 
-bool PlacementSeries::inGroup(Group g, int z)
-{
-    return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= LastCell;
-}
-
 int PlacementSeries::limit(bool lanthanoids, bool late)
 {
     return 75 + (lanthanoids ? 14 : 0) + (late ? 20 : 0);
@@ -109,29 +104,16 @@ QString PlacementSeries::scoreText(qint64 seconds, int spatne, int nPr, const QL
     return NumberText::fixed(score, 2, locale);
 }
 
-PlacementSeries::Cell PlacementSeries::cell(int z) const
-{
-    return z >= FirstCell && z <= LastCell ? m_cells[size_t(z)] : Cell::Free;
-}
-
-bool PlacementSeries::asked(int z) const
-{
-    const Cell c = cell(z);
-    return c == Cell::Right || c == Cell::Wrong;
-}
-
 void PlacementSeries::start(int first)
 {
-    m_cells.fill(Cell::Free);
+    m_cells.clear();
     nBody = dobre = spatne = 0;
     T = first;
 }
 
 void PlacementSeries::includeGroup(Group g, bool included)
 {
-    for (int z = FirstCell; z <= LastCell; ++z)
-        if (inGroup(g, z) && !asked(z))
-            m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
+    m_cells.includeGroup(g, included);
 }
 
 void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
@@ -145,8 +127,8 @@ void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
             included = lanthanoids;
         else
             continue;
-        if (m_cells[size_t(z)] != Cell::Free)
-            m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
+        if (m_cells.at(z) != Cell::Free)
+            m_cells.set(z, included ? Cell::Free : Cell::LeftOut);
     }
     dobre = spatne = nBody = 0;
 }
@@ -154,7 +136,7 @@ void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
 int PlacementSeries::leave()
 {
     const int asked = T;
-    m_cells.fill(Cell::Free);
+    m_cells.clear();
     nBody = dobre = spatne = 0;
     T = 0;
     return asked;
@@ -162,9 +144,9 @@ int PlacementSeries::leave()
 
 void PlacementSeries::clearAsked()
 {
-    for (Cell &c : m_cells)
-        if (c == Cell::Right || c == Cell::Wrong)
-            c = Cell::Free;
+    for (int z = FirstCell; z <= LastCell; ++z)
+        if (m_cells.asked(z))
+            m_cells.set(z, Cell::Free);
 }
 
 bool PlacementSeries::excluded(int z, bool lanthanoids, bool late) const
@@ -222,11 +204,11 @@ PlacementSeries::Answer PlacementSeries::answer(int i, const QString &countText,
     if (nBody == 0)
         m_startMs = nowMs;
     if (i == T) {
-        m_cells[size_t(T)] = Cell::Right;
+        m_cells.set(T, Cell::Right);
         ++dobre;
     } else {
         a.impossible = asked(i) || cell(i) == Cell::LeftOut;
-        m_cells[size_t(T)] = Cell::Wrong; // the asked cell shows where the element lies
+        m_cells.set(T, Cell::Wrong); // the asked cell shows where the element lies
         ++spatne;
     }
     nBody = dobre + spatne;

@@ -25,13 +25,13 @@ class PlacementSeries
 {
 public:
     using Cell = Quiz::Cell;
-    enum class Group { Lanthanoids, Late }; // 58…71 (chbLant), 90…109 thorium on (chbAct)
+    using Group = Quiz::Group; // 58…71 (chbLant), 90…109 thorium on (chbAct)
 
     static constexpr int FirstCell = 1;
-    static constexpr int LastCell = 109;
+    static constexpr int LastCell = Quiz::LastCell;
     static constexpr int MinCount = 3;
 
-    static bool inGroup(Group g, int z);
+    static bool inGroup(Group g, int z) { return Quiz::inGroup(g, z); }
     // The number of elements a series can ask: 75, 89, 95 or 109.
     static int limit(bool lanthanoids, bool late);
 
@@ -95,8 +95,8 @@ public:
     int spatne = 0;
     int nPr = 30; // the length, read again from the count box at every answer
 
-    Cell cell(int z) const;
-    bool asked(int z) const;
+    Cell cell(int z) const { return m_cells.at(z); }
+    bool asked(int z) const { return m_cells.asked(z); }
 
     // Entry: every cell free, the counts 0, `first` asked.
     void start(int first);
@@ -120,6 +120,6 @@ private:
     Result finish(qint64 nowMs) const;
     void clearAsked();
 
-    std::array<Cell, LastCell + 1> m_cells {};
+    Quiz::Cells m_cells;
     qint64 m_startMs = 0; // the first answer of the series
 };

@@ -2,8 +2,10 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // What the two knowledge tests know of a cell, and the colours of an answer. Both tests keep
-// their cells this way and paint them from it (quizpaint.h).
+// their cells in Cells and paint them from it (quizpaint.h).
 //
 //   Free     not asked yet          blank: the symbol in the cell's own colour
 //   LeftOut  a group left out       blank in the window's colour
@@ -12,6 +14,42 @@
 namespace Quiz {
 
 enum class Cell : quint8 { Free, LeftOut, Right, Wrong };
+
+// The groups the placement test's check boxes take in or leave out (the hour-of-truth test
+// follows the same boxes): Ce…Lu ("včetně Lanthanoidů") and thorium on ("včetně Aktinoidů").
+enum class Group { Lanthanoids, Late };
+
+constexpr int LastCell = 109;
+
+constexpr bool inGroup(Group g, int z)
+{
+    return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= LastCell;
+}
+
+// The cells 1…109 of a test. The test knows a cell was asked from here, not from its colours:
+// a window colour equal to a cell colour would make every cell look asked.
+class Cells
+{
+public:
+    Cell at(int z) const { return z >= 1 && z <= LastCell ? m_cells[size_t(z)] : Cell::Free; }
+    bool asked(int z) const { return at(z) == Cell::Right || at(z) == Cell::Wrong; }
+    void set(int z, Cell c)
+    {
+        if (z >= 1 && z <= LastCell)
+            m_cells[size_t(z)] = c;
+    }
+    void clear() { m_cells.fill(Cell::Free); }
+    // A check box's rule: the group's cells not asked become free or left out.
+    void includeGroup(Group g, bool included)
+    {
+        for (int z = 1; z <= LastCell; ++z)
+            if (inGroup(g, z) && !asked(z))
+                m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
+    }
+
+private:
+    std::array<Cell, LastCell + 1> m_cells {};
+};
 
 constexpr quint32 RightColour = 0x00AAFFAA; // light green, also of the counter Dobre
 constexpr quint32 WrongColour = 0x00AAAAFF; // light red, also of Spatne and of a lost test

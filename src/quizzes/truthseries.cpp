@@ -22,16 +22,6 @@ QString readable(const QString &text, const QLocale &locale)
     return locale.toLower(t.trimmed());
 }
 
-bool inLanthanoids(int z)
-{
-    return z >= 58 && z <= 71;
-}
-
-bool inLate(int z)
-{
-    return z >= 90;
-}
-
 } // namespace
 
 bool TruthSeries::askable(int z)
@@ -115,39 +105,22 @@ quint32 TruthSeries::errBackground(const QString &caption, quint32 window)
     return caption.isEmpty() ? window : Quiz::WrongColour;
 }
 
-TruthSeries::Cell TruthSeries::cell(int z) const
-{
-    return z >= 1 && z <= LastCell ? m_cells[size_t(z)] : Cell::Free;
-}
-
-bool TruthSeries::asked(int z) const
-{
-    const Cell c = cell(z);
-    return c == Cell::Right || c == Cell::Wrong;
-}
-
 void TruthSeries::start(bool lanthanoids, bool late)
 {
-    m_cells.fill(Cell::Free);
+    m_cells.clear();
     includeGroups(lanthanoids, late);
     dobre = spatne = 0;
 }
 
 void TruthSeries::includeGroups(bool lanthanoids, bool late)
 {
-    for (int z = 1; z <= LastCell; ++z) {
-        if (asked(z))
-            continue;
-        if (inLanthanoids(z))
-            m_cells[size_t(z)] = lanthanoids ? Cell::Free : Cell::LeftOut;
-        else if (inLate(z))
-            m_cells[size_t(z)] = late ? Cell::Free : Cell::LeftOut;
-    }
+    m_cells.includeGroup(Quiz::Group::Lanthanoids, lanthanoids);
+    m_cells.includeGroup(Quiz::Group::Late, late);
 }
 
 void TruthSeries::leave()
 {
-    m_cells.fill(Cell::Free);
+    m_cells.clear();
     dobre = spatne = 0;
     T = 0;
 }
@@ -197,12 +170,12 @@ TruthSeries::Answer TruthSeries::answer(
     const bool symbolRight = symbolMatches(a.symbolBox, asked.symbol, locale);
     a.right = nameRight && symbolRight && i == T;
     if (a.right) {
-        m_cells[size_t(T)] = Cell::Right;
+        m_cells.set(T, Cell::Right);
         ++dobre;
         return a;
     }
     a.impossible = this->asked(i) || cell(i) == Cell::LeftOut;
-    m_cells[size_t(T)] = Cell::Wrong;
+    m_cells.set(T, Cell::Wrong);
     ++spatne;
     a.explanation = explanation(nameRight, symbolRight, typed.name, a.symbolBox, asked.mass,
         asked.name, asked.symbol, locale);

@@ -32,7 +32,7 @@ public:
 
     static constexpr int FirstAsked = 11;
     static constexpr int LastAsked = 83;
-    static constexpr int LastCell = 109;
+    static constexpr int LastCell = Quiz::LastCell;
     static constexpr int Wins = 7;
     static constexpr int Losses = 2;
     // Two elements asked one after the other lie at least this far apart.
@@ -93,8 +93,8 @@ public:
     bool over() const { return won() || lost(); }
     int answers() const { return dobre + spatne; }
 
-    Cell cell(int z) const;
-    bool asked(int z) const;
+    Cell cell(int z) const { return m_cells.at(z); }
+    bool asked(int z) const { return m_cells.asked(z); }
 
     // A new series: every cell free or left out as the boxes say, the counts 0.
     void start(bool lanthanoids, bool late);
@@ -137,5 +137,5 @@ public:
 private:
     bool acceptable(int z, int previous) const;
 
-    std::array<Cell, LastCell + 1> m_cells {};
+    Quiz::Cells m_cells;
 };

@@ -28,9 +28,10 @@ using Cell = TruthSeries::Cell;
 constexpr VbColor StartColour = 0x00A00000; // dark blue
 constexpr VbColor StopColour = 0x000000FF; // red
 
+// Ce…Lu and thorium on: the cells the check boxes take in or leave out.
 bool inGroups(int z)
 {
-    return (z >= 58 && z <= 71) || z >= 90;
+    return Quiz::inGroup(Quiz::Group::Lanthanoids, z) || Quiz::inGroup(Quiz::Group::Late, z);
 }
 
 } // namespace

@@ -9,18 +9,12 @@ namespace {
 
 constexpr int DefaultCount = 30;
 
-// A uniform draw rejects at most a few hundred times; a source that keeps giving the same
-// number (a broken generator) must not hang the window, so the draw then takes the next
-// acceptable element in order.
-constexpr int MaxRejections = 10000;
+using Quiz::MaxRejections;
 
 // Int(span × r + 1) for r in [0, 1), kept inside 1…span whatever the source gives.
 int scaled(double r, int span)
 {
-    if (!(r >= 0)) // also NaN
-        r = 0;
-    const int n = int(std::floor(span * std::min(r, 1.0) + 1));
-    return std::clamp(n, 1, span);
+    return std::clamp(int(std::floor(span * Quiz::unitDraw(r) + 1)), 1, span);
 }
 
 } // namespace

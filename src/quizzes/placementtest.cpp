@@ -132,8 +132,7 @@ void PlacementTest::enter()
 
     // Every cell blank, no name in a tooltip; the first element is set below.
     m_series.start(0);
-    for (int z = 1; z < TableLayout::CellCount; ++z)
-        w.Z[z]->setToolTip(QString());
+    Quiz::hideNames(w);
     paintCells();
     for (QWidget *c : {static_cast<QWidget *>(w.Dobre), static_cast<QWidget *>(w.Spatne),
              static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
@@ -158,11 +157,7 @@ void PlacementTest::teardown()
     w.tmpTestZn = qint16(m_series.leave());
     w.T = 0;
     TestP->hide();
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
-        w.Z[z]->setTextColor(w.FontColorZn);
-        w.Z[z]->setBackground(w.BgrS);
-        w.Z[z]->setToolTip(w.NazevPrvku[z]);
-    }
+    Quiz::restoreCells(w);
     for (QWidget *c : {static_cast<QWidget *>(w.Dobre), static_cast<QWidget *>(w.Spatne),
              static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
              static_cast<QWidget *>(Pocet), static_cast<QWidget *>(PocetPr)})

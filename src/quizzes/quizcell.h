@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 // What the two knowledge tests know of a cell, and the colours of an answer. Both tests keep
@@ -24,6 +25,17 @@ constexpr int LastCell = 109;
 constexpr bool inGroup(Group g, int z)
 {
     return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= LastCell;
+}
+
+// A draw rejects at most a few hundred times; a random source that keeps giving the same number
+// (a broken generator) must not hang the window, so after this many rejections a draw takes
+// the next acceptable element in order.
+constexpr int MaxRejections = 10000;
+
+// A number from the random source kept inside [0, 1] whatever it gives (NaN counts as 0).
+inline double unitDraw(double r)
+{
+    return r >= 0 ? std::min(r, 1.0) : 0.0;
 }
 
 // The cells 1…109 of a test. The test knows a cell was asked from here, not from its colours:

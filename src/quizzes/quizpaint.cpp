@@ -1,6 +1,8 @@
 #include "quizpaint.h"
 
+#include "catalogue/tablelayout.h"
 #include "mainwin/elementcell.h"
+#include "mainwin/zorvan.h"
 
 namespace Quiz {
 
@@ -23,6 +25,21 @@ void paintCell(ElementCell *cell, Cell state, VbColor free, VbColor window, VbCo
         cell->setTextColor(answerText);
         cell->setBackground(WrongColour);
         break;
+    }
+}
+
+void hideNames(Zorvan &w)
+{
+    for (int z = 1; z < TableLayout::CellCount; ++z)
+        w.Z[z]->setToolTip(QString());
+}
+
+void restoreCells(Zorvan &w)
+{
+    for (int z = 1; z < TableLayout::CellCount; ++z) {
+        w.Z[z]->setTextColor(w.FontColorZn);
+        w.Z[z]->setBackground(w.BgrS);
+        w.Z[z]->setToolTip(w.NazevPrvku[z]);
     }
 }
 

@@ -10,10 +10,8 @@ constexpr quint32 LightYellow = 0x0080FFFF;
 
 const QString crlf = QStringLiteral("\r\n");
 
-// At least 43 elements always qualify, so a uniform draw rejects only a few times; a source
-// that keeps giving the same number (a broken generator) must not hang the window, so the
-// draw then takes the next acceptable element in order.
-constexpr int MaxRejections = 10000;
+// At least 43 elements always qualify, so a uniform draw rejects only a few times.
+using Quiz::MaxRejections;
 
 QString readable(const QString &text, const QLocale &locale)
 {
@@ -133,11 +131,8 @@ bool TruthSeries::acceptable(int z, int previous) const
 int TruthSeries::draw(int previous, const std::function<double()> &random)
 {
     for (int pass = 0; pass < MaxRejections; ++pass) {
-        double r = random();
-        if (!(r >= 0)) // also NaN
-            r = 0;
         // Int(84 × r): one of 0…83, kept there whatever the source gives.
-        const int z = std::clamp(int(std::floor(84 * std::min(r, 1.0))), 0, LastAsked);
+        const int z = std::clamp(int(std::floor(84 * Quiz::unitDraw(random()))), 0, LastAsked);
         if (acceptable(z, previous))
             return T = z;
     }

@@ -226,8 +226,7 @@ void TruthTest::enter()
     Look::setTextColor(CT_err, w.FontColorZn);
     setErr(TruthSeries::instructions());
 
-    for (int z = 1; z < TableLayout::CellCount; ++z)
-        w.Z[z]->setToolTip(QString());
+    Quiz::hideNames(w);
     paintCells();
     w.Dobre->show();
     w.Spatne->show();
@@ -260,11 +259,7 @@ void TruthTest::teardown()
     CT_nazev->clear();
     CT_znacka->clear();
     setWindowColour(w.Bgr);
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
-        w.Z[z]->setTextColor(w.FontColorZn);
-        w.Z[z]->setBackground(w.BgrS);
-        w.Z[z]->setToolTip(w.NazevPrvku[z]);
-    }
+    Quiz::restoreCells(w);
     m_series.leave();
     showCounts();
     w.T = 0;

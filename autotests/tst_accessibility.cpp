@@ -86,7 +86,7 @@ class TestAccessibility : public QObject, public WindowFixture
     {
         w.enterMode(id);
         if (id == ModeId::CT && w.panel<TruthTest>().pictureShown())
-            QTest::mouseClick(w.panel<TruthTest>().CT_obr, Qt::LeftButton);
+            QTest::mouseClick(w.panel<TruthTest>().CT_obr(), Qt::LeftButton);
     }
 
     // Every shown control of the window (but `skip`, a plain container) says what it is, a
@@ -225,7 +225,7 @@ private Q_SLOTS:
             enter(*w, ModeId(mode));
         QTest::mouseClick(w->board().Z[26], Qt::LeftButton); // the panels show an element
         if (ModeId(mode) == ModeId::Vl) // and the legends of a view
-            QTest::mouseClick(w->panel<PropertiesMode>().btnVl[0], Qt::LeftButton);
+            QTest::mouseClick(w->panel<PropertiesMode>().btnVl()[0], Qt::LeftButton);
         int seen = 0;
         sweepShown(w.get(), w->board().surface(), seen);
         if (QTest::currentTestFailed())
@@ -424,7 +424,7 @@ private Q_SLOTS:
             // A state where the item is enabled: the names mode, or the configuration mode
             // for the names item; the hour-of-truth picture first clicked away.
             if (w->panel<TruthTest>().pictureShown())
-                QTest::mouseClick(w->panel<TruthTest>().CT_obr, Qt::LeftButton);
+                QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
             w->enterMode(item.action == w->menu().mnuNazvy ? ModeId::Eln : ModeId::Nazvy);
             QVERIFY2(item.action->isEnabled(), qPrintable(what));
             QSignalSpy triggered(item.action, &QAction::triggered);

@@ -227,7 +227,7 @@ private Q_SLOTS:
         w.menu().mnuMr->trigger();
         w.menu().mnuNazvy->trigger();
         w.ZClick(26);
-        QVERIFY(!w.panel<FormulaMode>().Zn[0]->isVisible());
+        QVERIFY(!w.panel<FormulaMode>().Zn()[0]->isVisible());
         desktop->colorAnswers = {VbColor(0x00336699)};
         w.menu().mnuBarvyBgr->trigger();
         QCOMPARE(w.board().BgrS, VbColor(0x00336699));
@@ -235,7 +235,7 @@ private Q_SLOTS:
             QCOMPARE(w.board().Z[z]->background(), w.board().BgrS); // the selected cell too
         for (int k = 0; k < 15; ++k) {
             QCOMPARE(w.panel<FormulaMode>().keyBackground(k), w.board().BgrS);
-            QCOMPARE(w.panel<FormulaMode>().Zn[size_t(k)]->palette().color(QPalette::Button),
+            QCOMPARE(w.panel<FormulaMode>().Zn()[size_t(k)]->palette().color(QPalette::Button),
                 toQColor(w.board().BgrS));
         }
         QCOMPARE(cellField(w.board().Z[1]), w.board().BgrS);
@@ -284,7 +284,7 @@ private Q_SLOTS:
             QCOMPARE(background(w.board().Text[i]), VbColor(0x0033CC99));
         QCOMPARE(background(w.board().Frame), VbColor(0x0033CC99));
         w.menu().mnuPoz->trigger();
-        QWidget *box = w.panel<PlacementTest>().chbAct;
+        QWidget *box = w.panel<PlacementTest>().chbAct();
         QVERIFY(box->isVisible());
         const QPoint clear = box->geometry().topRight() + QPoint(-2, 1);
         QCOMPARE(shownColor(w.board().surface(), clear), VbColor(0x0033CC99));
@@ -299,7 +299,7 @@ private Q_SLOTS:
         w.menu().mnuBarvaZn->trigger();
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(w.board().Z[z]->textColor(), VbColor(0x000000C0));
-        QCOMPARE(textColor(w.panel<PlacementTest>().TestP), VbColor(0x000000C0));
+        QCOMPARE(textColor(w.panel<PlacementTest>().TestP()), VbColor(0x000000C0));
         QCOMPARE(textColor(w.board().Skupina[1]), VbColor(0)); // not the other texts
 
         w.menu().mnuBarvaP->trigger();
@@ -309,11 +309,11 @@ private Q_SLOTS:
                 static_cast<QWidget *>(w.board().Popis2), static_cast<QWidget *>(w.board().Text[1]),
                 static_cast<QWidget *>(w.board().Text[8]), static_cast<QWidget *>(w.board().Frame),
                 static_cast<QWidget *>(w.board().AboutBox),
-                static_cast<QWidget *>(w.panel<PlacementTest>().chbLant),
-                static_cast<QWidget *>(w.panel<PlacementTest>().chbAct)})
+                static_cast<QWidget *>(w.panel<PlacementTest>().chbLant()),
+                static_cast<QWidget *>(w.panel<PlacementTest>().chbAct())})
             QCOMPARE(textColor(c), VbColor(0x00C00000));
         QCOMPARE(
-            textColor(w.panel<PlacementTest>().Pocet), VbColor(0)); // takes it only at start-up
+            textColor(w.panel<PlacementTest>().Pocet()), VbColor(0)); // takes it only at start-up
         QCOMPARE(w.board().Z[1]->textColor(), VbColor(0x000000C0));
     }
 
@@ -337,8 +337,8 @@ private Q_SLOTS:
         w.menu().mnuBarvaP->trigger();
         QCOMPARE(w.board().FontColor, VbColor(0x00C00000));
         w.menu().mnuPoz->trigger();
-        QCOMPARE(textColor(w.panel<PlacementTest>().Pocet), atStart);
-        QCOMPARE(textColor(w.panel<PlacementTest>().chbLant), VbColor(0x00C00000));
+        QCOMPARE(textColor(w.panel<PlacementTest>().Pocet()), atStart);
+        QCOMPARE(textColor(w.panel<PlacementTest>().chbLant()), VbColor(0x00C00000));
     }
 
     void colourMenuIsWithdrawnWhereModesPaintTheCells()
@@ -395,7 +395,7 @@ private Q_SLOTS:
             QCOMPARE(f.bold(), bold);
             QCOMPARE(f.italic(), italic);
         }
-        const QFont big = w.panel<PlacementTest>().TestP->font();
+        const QFont big = w.panel<PlacementTest>().TestP()->font();
         QCOMPARE(big.family(), face);
         QCOMPARE(big.pointSizeF(), size + 3);
         QCOMPARE(big.bold(), bold);

@@ -20,7 +20,7 @@ QStringList konfigTexts(const ConfigMode &m)
 {
     QStringList texts;
     for (int k = 1; k <= 10; ++k)
-        texts << m.Konfig[k]->text();
+        texts << m.Konfig()[k]->text();
     return texts;
 }
 
@@ -48,21 +48,21 @@ private Q_SLOTS:
         const ConfigMode &m = w.panel<ConfigMode>();
 
         // Lower row: ₂₆Železo: ₁₈Ar 4s² 3d⁶
-        QCOMPARE(m.Pr->text(), QStringLiteral("26"));
-        QCOMPARE(m.NazevCfg->text(), QStringLiteral("Železo:"));
+        QCOMPARE(m.Pr()->text(), QStringLiteral("26"));
+        QCOMPARE(m.NazevCfg()->text(), QStringLiteral("Železo:"));
         QCOMPARE(konfigTexts(m), (QStringList {"18", "Ar", "4s", "2", "3d", "6", "", "", "", ""}));
-        QVERIFY(m.Pr->isVisible() && m.NazevCfg->isVisible() && m.Konfig[4]->isVisible());
+        QVERIFY(m.Pr()->isVisible() && m.NazevCfg()->isVisible() && m.Konfig()[4]->isVisible());
         // Small and lowered before the name and the core; small and raised after a subshell.
-        QVERIFY(m.Pr->y() > m.NazevCfg->y() && m.Konfig[1]->y() > m.Konfig[2]->y());
-        QVERIFY(m.Konfig[4]->y() < m.Konfig[3]->y());
-        QVERIFY(m.Konfig[4]->font().pointSizeF() < m.Konfig[3]->font().pointSizeF());
-        QCOMPARE(m.Konfig[3]->geometry(), Twips::toRect(3720, 930, 220, 220));
+        QVERIFY(m.Pr()->y() > m.NazevCfg()->y() && m.Konfig()[1]->y() > m.Konfig()[2]->y());
+        QVERIFY(m.Konfig()[4]->y() < m.Konfig()[3]->y());
+        QVERIFY(m.Konfig()[4]->font().pointSizeF() < m.Konfig()[3]->font().pointSizeF());
+        QCOMPARE(m.Konfig()[3]->geometry(), Twips::toRect(3720, 930, 220, 220));
 
         // Upper row: 4s ↑↓, then 3d ↑↓ ↑ ↑ ↑ ↑.
         const QList<std::pair<int, QString>> expected {{1640, "4s"}, {1930, "↑↓"}, {2245, "3d"},
             {2535, "↑↓"}, {2770, "↑"}, {3005, "↑"}, {3240, "↑"}, {3475, "↑"}};
         for (int j = 1; j <= 8; ++j) {
-            const OrbitalLabel *l = m.Konf[j];
+            const OrbitalLabel *l = m.Konf()[j];
             QCOMPARE(l->geometry(), konfRect(expected[j - 1].first));
             QCOMPARE(l->text(), expected[j - 1].second);
             const bool box = j != 1 && j != 3;
@@ -71,17 +71,17 @@ private Q_SLOTS:
             QVERIFY(l->isVisible());
         }
         for (int j = 9; j <= 20; ++j)
-            QVERIFY(m.Konf[j]->text().isEmpty() && !m.Konf[j]->isBox());
+            QVERIFY(m.Konf()[j]->text().isEmpty() && !m.Konf()[j]->isBox());
 
         QCOMPARE(w.board().Z[26]->background(), w.board().BgrA);
         QCOMPARE(w.board().nKlik, qint16(26));
         // A click on a box is the row's own and keeps the selection.
-        QTest::mouseClick(
-            w.windowHandle(), Qt::LeftButton, {}, m.Konf[2]->mapTo(&w, m.Konf[2]->rect().center()));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+            m.Konf()[2]->mapTo(&w, m.Konf()[2]->rect().center()));
         QCOMPARE(w.board().Z[26]->background(), w.board().BgrA);
         QTest::mouseClick(w.board().Z[24], Qt::LeftButton);
         QCOMPARE(w.board().Z[26]->background(), w.board().BgrS);
-        QCOMPARE(m.Konf[4]->text(), QStringLiteral("↑")); // chromium's half-filled 3d
+        QCOMPARE(m.Konf()[4]->text(), QStringLiteral("↑")); // chromium's half-filled 3d
     }
 
     void dubniumLeavesNothingOfRadon()
@@ -92,28 +92,28 @@ private Q_SLOTS:
         w.menu().mnuEln->trigger();
         w.ZClick(86);
         const ConfigMode &m = w.panel<ConfigMode>();
-        QCOMPARE(m.Konf[20]->geometry(), konfRect(6565));
-        QCOMPARE(m.Konf[20]->text(), QStringLiteral("↑↓"));
-        QCOMPARE(m.Konfig[10]->text(), QStringLiteral("6"));
+        QCOMPARE(m.Konf()[20]->geometry(), konfRect(6565));
+        QCOMPARE(m.Konf()[20]->text(), QStringLiteral("↑↓"));
+        QCOMPARE(m.Konfig()[10]->text(), QStringLiteral("6"));
 
         QTest::mouseClick(w.board().Z[105], Qt::LeftButton);
-        QCOMPARE(m.Pr->text(), QStringLiteral("105"));
-        QCOMPARE(m.NazevCfg->text(), QStringLiteral("Dubnium:"));
+        QCOMPARE(m.Pr()->text(), QStringLiteral("105"));
+        QCOMPARE(m.NazevCfg()->text(), QStringLiteral("Dubnium:"));
         QCOMPARE(konfigTexts(m), QStringList(10, QString()));
         for (int j = 1; j <= 20; ++j) {
-            QVERIFY(m.Konf[j]->text().isEmpty());
-            QVERIFY(!m.Konf[j]->isBox() && !m.Konf[j]->isArrowBox());
+            QVERIFY(m.Konf()[j]->text().isEmpty());
+            QVERIFY(!m.Konf()[j]->isBox() && !m.Konf()[j]->isArrowBox());
         }
         // Where radon's last box stood, a click now falls through to the window's background.
-        const QPoint emptyPlace = m.Konf[20]->mapTo(&w, m.Konf[20]->rect().center());
+        const QPoint emptyPlace = m.Konf()[20]->mapTo(&w, m.Konf()[20]->rect().center());
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, emptyPlace);
         QCOMPARE(w.board().Z[105]->background(), w.board().BgrS);
 
         // Hydrogen: no core, 1s with one up arrow.
         QTest::mouseClick(w.board().Z[1], Qt::LeftButton);
         QCOMPARE(konfigTexts(m), (QStringList {" ", " ", "1s", "1", "", "", "", "", "", ""}));
-        QCOMPARE(m.Konf[2]->text(), QStringLiteral("↑"));
-        QVERIFY(!m.Konf[3]->isBox());
+        QCOMPARE(m.Konf()[2]->text(), QStringLiteral("↑"));
+        QVERIFY(!m.Konf()[3]->isBox());
     }
 
     void entryShowsTheLastOrARandomElement_data()
@@ -138,7 +138,7 @@ private Q_SLOTS:
             QTest::mouseClick(w.board().Z[clickedBefore], Qt::LeftButton);
         w.menu().mnuEln->trigger();
         QCOMPARE(w.board().element.ProtonC, qint16(shown));
-        QCOMPARE(w.panel<ConfigMode>().Pr->text(), QString::number(shown));
+        QCOMPARE(w.panel<ConfigMode>().Pr()->text(), QString::number(shown));
         QCOMPARE(w.board().Z[shown]->background(), w.board().BgrA);
         QVERIFY(!w.menu().mnuEln->isEnabled());
         QCOMPARE(desktop->randoms.isEmpty(), clickedBefore == 0);
@@ -152,15 +152,15 @@ private Q_SLOTS:
         const ConfigMode &m = w.panel<ConfigMode>();
         w.board().FontColor = 0x00800000; // dark blue
         w.board().applyFontColor();
-        QCOMPARE(textColor(m.NazevCfg), w.board().FontColor);
-        QCOMPARE(textColor(m.Pr), w.board().FontColor);
-        QCOMPARE(textColor(m.Konfig[4]), w.board().FontColor);
-        QCOMPARE(m.Konf[1]->textColor(), w.board().FontColor);
-        QCOMPARE(m.Konf[2]->textColor(), VbColor(0x000000F0));
+        QCOMPARE(textColor(m.NazevCfg()), w.board().FontColor);
+        QCOMPARE(textColor(m.Pr()), w.board().FontColor);
+        QCOMPARE(textColor(m.Konfig()[4]), w.board().FontColor);
+        QCOMPARE(m.Konf()[1]->textColor(), w.board().FontColor);
+        QCOMPARE(m.Konf()[2]->textColor(), VbColor(0x000000F0));
         // A box that held arrows and now holds a subshell label follows the text colour.
         w.ZClick(86);
-        QCOMPARE(m.Konf[3]->text(), QStringLiteral("4f"));
-        QCOMPARE(m.Konf[3]->textColor(), w.board().FontColor);
+        QCOMPARE(m.Konf()[3]->text(), QStringLiteral("4f"));
+        QCOMPARE(m.Konf()[3]->textColor(), w.board().FontColor);
     }
 
     void languageSwitchRenamesTheHeading()
@@ -168,11 +168,11 @@ private Q_SLOTS:
         Zorvan w;
         w.menu().mnuEln->trigger();
         QTest::mouseClick(w.board().Z[80], Qt::LeftButton);
-        QCOMPARE(w.panel<ConfigMode>().NazevCfg->text(), QStringLiteral("Rtuť:"));
+        QCOMPARE(w.panel<ConfigMode>().NazevCfg()->text(), QStringLiteral("Rtuť:"));
         // What the language switch does for the selected cell in this mode.
         w.board().NazevPrvku[80] = QStringLiteral("  Ortuť  ");
         w.panel<ConfigMode>().languageSwitched();
-        QCOMPARE(w.panel<ConfigMode>().NazevCfg->text(), QStringLiteral("Ortuť:"));
+        QCOMPARE(w.panel<ConfigMode>().NazevCfg()->text(), QStringLiteral("Ortuť:"));
     }
 
     void leavingHidesThePanel()
@@ -184,15 +184,15 @@ private Q_SLOTS:
         w.menu().mnuOx->trigger();
         QVERIFY(w.menu().mnuEln->isEnabled());
         const ConfigMode &m = w.panel<ConfigMode>();
-        QVERIFY(!m.Pr->isVisible() && !m.NazevCfg->isVisible());
+        QVERIFY(!m.Pr()->isVisible() && !m.NazevCfg()->isVisible());
         for (int k = 1; k <= 10; ++k)
-            QVERIFY(!m.Konfig[k]->isVisible());
+            QVERIFY(!m.Konfig()[k]->isVisible());
         for (int j = 1; j <= 20; ++j)
-            QVERIFY(!m.Konf[j]->isVisible());
+            QVERIFY(!m.Konf()[j]->isVisible());
         // Back again: the element is drawn anew.
         w.menu().mnuEln->trigger();
-        QVERIFY(m.Konf[8]->isVisible());
-        QCOMPARE(m.Konf[8]->text(), QStringLiteral("↑"));
+        QVERIFY(m.Konf()[8]->isVisible());
+        QCOMPARE(m.Konf()[8]->text(), QStringLiteral("↑"));
         QCOMPARE(w.board().Z[26]->background(), w.board().BgrA);
     }
 };

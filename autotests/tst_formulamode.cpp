@@ -28,7 +28,7 @@ void click(Zorvan &w, int z)
 
 void keypad(Zorvan &w, int k)
 {
-    QTest::mouseClick(w.panel<FormulaMode>().Zn[size_t(k)], Qt::LeftButton);
+    QTest::mouseClick(w.panel<FormulaMode>().Zn()[size_t(k)], Qt::LeftButton);
 }
 
 // A key typed on the keyboard reaches the control with the focus, as it does for the user.
@@ -73,7 +73,7 @@ private Q_SLOTS:
         click(*w, 1);
         keypad(*w, KClose);
         keypad(*w, 2);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("Ca(OH)2"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("Ca(OH)2"));
         QCOMPARE(w->board().Text[8]->text(), mass);
         QCOMPARE(QGuiApplication::clipboard()->text(), mass);
         QCOMPARE(QApplication::focusWidget(), w->board().Blank);
@@ -94,16 +94,16 @@ private Q_SLOTS:
         QVERIFY(w->board().Frame->isVisible() && w->board().Text[8]->isVisible());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Text[8]->toolTip(), QString());
-        QVERIFY(w->panel<FormulaMode>().Vzorec->isVisible()
-            && w->panel<FormulaMode>().MrCl->isVisible());
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
-        QCOMPARE(w->panel<FormulaMode>().Zn[0]->geometry(), Twips::toRect(1400, 910, 250, 300));
-        QCOMPARE(w->panel<FormulaMode>().Zn[9]->geometry(), Twips::toRect(4100, 910, 250, 300));
-        QCOMPARE(w->panel<FormulaMode>().Zn[14]->geometry(), Twips::toRect(5750, 910, 250, 300));
-        QCOMPARE(w->panel<FormulaMode>().Zn[14]->text(), QStringLiteral("]"));
-        QCOMPARE(w->panel<FormulaMode>().MrCl->geometry(), Twips::toRect(8120, 390, 290, 300));
+        QVERIFY(w->panel<FormulaMode>().Vzorec()->isVisible()
+            && w->panel<FormulaMode>().MrCl()->isVisible());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
+        QCOMPARE(w->panel<FormulaMode>().Zn()[0]->geometry(), Twips::toRect(1400, 910, 250, 300));
+        QCOMPARE(w->panel<FormulaMode>().Zn()[9]->geometry(), Twips::toRect(4100, 910, 250, 300));
+        QCOMPARE(w->panel<FormulaMode>().Zn()[14]->geometry(), Twips::toRect(5750, 910, 250, 300));
+        QCOMPARE(w->panel<FormulaMode>().Zn()[14]->text(), QStringLiteral("]"));
+        QCOMPARE(w->panel<FormulaMode>().MrCl()->geometry(), Twips::toRect(8120, 390, 290, 300));
         for (int k = 0; k < 15; ++k) {
-            QVERIFY(w->panel<FormulaMode>().Zn[size_t(k)]->isVisible());
+            QVERIFY(w->panel<FormulaMode>().Zn()[size_t(k)]->isVisible());
             QCOMPARE(w->panel<FormulaMode>().keyBackground(k), w->board().BgrS);
         }
 
@@ -114,18 +114,18 @@ private Q_SLOTS:
         QVERIFY(w->menu().mnuMr->isEnabled());
         QCOMPARE(w->panel<FormulaMode>().formulaLength(), 0);
         QVERIFY(!w->board().Frame->isVisible() && !w->board().Text[8]->isVisible());
-        QVERIFY(!w->panel<FormulaMode>().Vzorec->isVisible()
-            && !w->panel<FormulaMode>().MrCl->isVisible());
+        QVERIFY(!w->panel<FormulaMode>().Vzorec()->isVisible()
+            && !w->panel<FormulaMode>().MrCl()->isVisible());
         for (int k = 0; k < 15; ++k)
-            QVERIFY(!w->panel<FormulaMode>().Zn[size_t(k)]->isVisible());
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
+            QVERIFY(!w->panel<FormulaMode>().Zn()[size_t(k)]->isVisible());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0")); // hidden
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(w->board().Z[z]->toolTip(), w->board().NazevPrvku[z]);
 
         // Back in the mode, the formula starts empty.
         w->menu().mnuMr->trigger();
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         w->menu().mnuMr->trigger();
         click(*w, 92);
         keypad(*w, 9);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("U9"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("U9"));
         QCOMPARE(w->board().Text[8]->text(), mass);
         QCOMPARE(QGuiApplication::clipboard()->text(), mass);
     }
@@ -159,10 +159,10 @@ private Q_SLOTS:
         w->menu().mnuMr->trigger();
         const QPoint onHydrogen = w->board().Z[1]->mapTo(w.get(), w->board().Z[1]->rect().center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, onHydrogen);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("1,007940"));
         click(*w, 1);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H2"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H2"));
     }
 
     void keyboard()
@@ -171,13 +171,13 @@ private Q_SLOTS:
         // Digits typed on an empty formula are not written and never warn, yet Mr is computed.
         for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
             type(*w, digit);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0,000000"));
         QVERIFY(desktop->messages.isEmpty());
 
         click(*w, 1);
         type(*w, Qt::Key_2);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H2"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H2"));
         click(*w, 8);
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("18,015280"));
         type(*w, Qt::Key_Space);
@@ -189,20 +189,20 @@ private Q_SLOTS:
         click(*w, 1);
         click(*w, 1);
         click(*w, 8);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H2O NaCl*5H2O"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H2O NaCl*5H2O"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("166,534450"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("166,534450"));
 
         type(*w, Qt::Key_Backspace);
         type(*w, Qt::Key_Backspace);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H2O NaCl*5H"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H2O NaCl*5H"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("81,497750"));
         for (int i = 0; i < 12; ++i)
             type(*w, Qt::Key_Backspace);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
         QVERIFY(desktop->messages.isEmpty());
-        QVERIFY(!w->panel<FormulaMode>().tmpKey);
+        QVERIFY(!w->panel<FormulaMode>().tmpKey());
     }
 
     // A key means what it meant when it went down: Shift let go first must not turn a typed
@@ -218,12 +218,12 @@ private Q_SLOTS:
         QKeyEvent release(
             QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, 17, 0, 0, QStringLiteral("8"));
         QApplication::sendEvent(target, &release);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H*"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H*"));
 
         // A release whose press went elsewhere (the Enter that closed a message box) is not
         // a key of the formula.
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H*"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H*"));
     }
 
     void coefficientLeftAlone()
@@ -232,16 +232,16 @@ private Q_SLOTS:
         keypad(*w, 2);
         click(*w, 1);
         type(*w, Qt::Key_Backspace);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("2"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("2"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
         type(*w, Qt::Key_Backspace);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("2"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("2"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
         // With a coefficient and more, Backspace shows the real mass.
         click(*w, 1);
         click(*w, 8);
         type(*w, Qt::Key_Backspace);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("2H"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("2H"));
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("2,015880"));
     }
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(desktop->messages[0].text, QStringLiteral(" Vzorec nemůže být delší! "));
         QCOMPARE(desktop->messages[0].icon, Desktop::Icon::NoIcon);
         QCOMPARE(w->panel<FormulaMode>().formulaLength(), 20);
-        const QString full = w->panel<FormulaMode>().Vzorec->text();
+        const QString full = w->panel<FormulaMode>().Vzorec()->text();
         QVERIFY(full.endsWith(QLatin1String("HC")));
 
         click(*w, 7); // ignored, silently
@@ -268,15 +268,15 @@ private Q_SLOTS:
         type(*w, Qt::Key_Space);
         QCOMPARE(desktop->messages.size(), 5);
         QCOMPARE(w->panel<FormulaMode>().formulaLength(), 20);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), full);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), full);
 
         keypad(*w, 3); // a count lengthens nothing
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), full + QLatin1Char('3'));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), full + QLatin1Char('3'));
         QCOMPARE(desktop->messages.size(), 5);
 
-        QTest::mouseClick(w->panel<FormulaMode>().MrCl, Qt::LeftButton);
+        QTest::mouseClick(w->panel<FormulaMode>().MrCl(), Qt::LeftButton);
         QCOMPARE(w->panel<FormulaMode>().formulaLength(), 0);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QString());
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QString());
         QCOMPARE(w->board().Text[8]->text(), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), w->board().Blank);
     }
@@ -287,14 +287,14 @@ private Q_SLOTS:
         click(*w, 1);
         keypad(*w, KOpen);
         keypad(*w, 2);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H("));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H("));
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(desktop->messages[0].title, QStringLiteral("Upozornění"));
         QCOMPARE(desktop->messages[0].text, QStringLiteral(" Sem číslo nepatří! "));
         click(*w, 1);
         for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
             type(*w, k);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->text(), QStringLiteral("H(H1234"));
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("H(H1234"));
         QCOMPARE(desktop->messages.size(), 2);
         QCOMPARE(desktop->messages[1].icon, Desktop::Icon::Warning);
         QCOMPARE(desktop->messages[1].text, QStringLiteral(" Číslo nemůže být větší! "));
@@ -303,7 +303,7 @@ private Q_SLOTS:
     void longFormulaSmallerFont()
     {
         w->menu().mnuMr->trigger();
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->font().pointSizeF(), 9.6);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->font().pointSizeF(), 9.6);
         for (int z : {6, 1, 6, 1, 8, 6, 1, 8})
             click(*w, z);
         for (int i = 0; i < 8; ++i) {
@@ -312,19 +312,19 @@ private Q_SLOTS:
             keypad(*w, 2);
             keypad(*w, 3);
         }
-        QVERIFY(w->panel<FormulaMode>().Vzorec->text().size() > 35);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->font().pointSizeF(), 8.0);
-        QTest::mouseClick(w->panel<FormulaMode>().MrCl, Qt::LeftButton);
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->font().pointSizeF(), 10.0);
+        QVERIFY(w->panel<FormulaMode>().Vzorec()->text().size() > 35);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->font().pointSizeF(), 8.0);
+        QTest::mouseClick(w->panel<FormulaMode>().MrCl(), Qt::LeftButton);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->font().pointSizeF(), 10.0);
 
         for (int i = 0; i < 10; ++i) { // Na99Cl99…: 40 characters
             click(*w, i % 2 ? 17 : 11);
             keypad(*w, 9);
             keypad(*w, 9);
         }
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->font().pointSizeF(), 8.0);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->font().pointSizeF(), 8.0);
         w->menu().mnuVl->trigger();
-        QCOMPARE(w->panel<FormulaMode>().Vzorec->font().pointSizeF(), 10.0);
+        QCOMPARE(w->panel<FormulaMode>().Vzorec()->font().pointSizeF(), 10.0);
     }
 
     void eventsTakeMicroseconds()
@@ -347,14 +347,14 @@ private Q_SLOTS:
     void keypadLightsUnderTheMouse()
     {
         w->menu().mnuMr->trigger();
-        QTest::mouseMove(w->panel<FormulaMode>().Zn[3]);
+        QTest::mouseMove(w->panel<FormulaMode>().Zn()[3]);
         QTRY_COMPARE(w->panel<FormulaMode>().keyBackground(3), w->board().BgrT);
-        QTest::mouseMove(w->panel<FormulaMode>().Zn[4]);
+        QTest::mouseMove(w->panel<FormulaMode>().Zn()[4]);
         QTRY_COMPARE(w->panel<FormulaMode>().keyBackground(4), w->board().BgrT);
         QCOMPARE(w->panel<FormulaMode>().keyBackground(3), w->board().BgrS);
         w->panel<FormulaMode>().keypadHoverClear();
         QCOMPARE(w->panel<FormulaMode>().keyBackground(4), w->board().BgrS);
-        QCOMPARE(w->panel<FormulaMode>().Zn[4]->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(w->panel<FormulaMode>().Zn()[4]->cursor().shape(), Qt::BitmapCursor);
     }
 
     // The keys show exactly their colours: BgrS as the cells beside them, BgrT under the mouse
@@ -364,14 +364,14 @@ private Q_SLOTS:
         w->menu().mnuMr->trigger();
         w->panel<FormulaMode>().keypadHoverClear(); // whatever key the mouse left lit
         QCOMPARE(cellField(w->board().Z[1]), w->board().BgrS);
-        for (QPushButton *key : w->panel<FormulaMode>().Zn)
+        for (QPushButton *key : w->panel<FormulaMode>().Zn())
             QCOMPARE(buttonFace(key), cellField(w->board().Z[1]));
-        QTest::mouseMove(w->panel<FormulaMode>().Zn[3]);
+        QTest::mouseMove(w->panel<FormulaMode>().Zn()[3]);
         QTRY_COMPARE(w->panel<FormulaMode>().keyBackground(3), w->board().BgrT);
         w->board().Z[8]->setBackground(w->board().BgrT); // a cell lit by hovering
-        QCOMPARE(buttonFace(w->panel<FormulaMode>().Zn[3]), cellField(w->board().Z[8]));
-        QCOMPARE(buttonFace(w->panel<FormulaMode>().Zn[3]), VbColor(0x00C0C0FF));
-        QCOMPARE(buttonFace(w->panel<FormulaMode>().MrCl), VbColor(0x00C0C0FF));
+        QCOMPARE(buttonFace(w->panel<FormulaMode>().Zn()[3]), cellField(w->board().Z[8]));
+        QCOMPARE(buttonFace(w->panel<FormulaMode>().Zn()[3]), VbColor(0x00C0C0FF));
+        QCOMPARE(buttonFace(w->panel<FormulaMode>().MrCl()), VbColor(0x00C0C0FF));
     }
 };
 

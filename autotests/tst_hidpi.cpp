@@ -68,11 +68,11 @@ private Q_SLOTS:
         Zorvan w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (const QLabel *flag : {w.panel<NamesMode>().Czech, w.panel<NamesMode>().Latin,
-                 w.panel<NamesMode>().English, w.panel<NamesMode>().German})
+        for (const QLabel *flag : {w.panel<NamesMode>().Czech(), w.panel<NamesMode>().Latin(),
+                 w.panel<NamesMode>().English(), w.panel<NamesMode>().German()})
             drawnForTheDevice(flag, ratio);
         w.menu().mnuCT->trigger();
-        drawnForTheDevice(w.panel<TruthTest>().CT_obr, ratio);
+        drawnForTheDevice(w.panel<TruthTest>().CT_obr(), ratio);
     }
 };
 

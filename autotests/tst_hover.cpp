@@ -308,9 +308,9 @@ private Q_SLOTS:
     void keypadKeyLightsAndTheBackgroundClearsIt()
     {
         w->menu().mnuMr->trigger();
-        QTest::mouseMove(w->panel<FormulaMode>().Zn[3]);
+        QTest::mouseMove(w->panel<FormulaMode>().Zn()[3]);
         QTRY_COMPARE(w->panel<FormulaMode>().keyBackground(3), w->board().BgrT);
-        QTest::mouseMove(w->panel<FormulaMode>().Zn[4]);
+        QTest::mouseMove(w->panel<FormulaMode>().Zn()[4]);
         QTRY_COMPARE(w->panel<FormulaMode>().keyBackground(4), w->board().BgrT);
         QCOMPARE(w->panel<FormulaMode>().keyBackground(3), w->board().BgrS);
         toBackground(*w);

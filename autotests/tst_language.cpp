@@ -114,12 +114,12 @@ private Q_SLOTS:
             w.ZClick(shown);
         w.menu().mnuLang->trigger();
         QTEST(w.board().Text[1]->text(), "slovak");
-        QVERIFY(
-            w.panel<NamesMode>().Slovak->isVisible() && !w.panel<NamesMode>().Czech->isVisible());
+        QVERIFY(w.panel<NamesMode>().Slovak()->isVisible()
+            && !w.panel<NamesMode>().Czech()->isVisible());
         w.menu().mnuLang->trigger();
         QTEST(w.board().Text[1]->text(), "czechAgain");
-        QVERIFY(
-            !w.panel<NamesMode>().Slovak->isVisible() && w.panel<NamesMode>().Czech->isVisible());
+        QVERIFY(!w.panel<NamesMode>().Slovak()->isVisible()
+            && w.panel<NamesMode>().Czech()->isVisible());
     }
 
     void switchOutsideTheNamesMode()
@@ -131,12 +131,12 @@ private Q_SLOTS:
         w.menu().mnuLang->trigger();
         // The hidden name box follows; the flags wait for the names mode.
         QCOMPARE(w.board().Text[1]->text(), QStringLiteral("  Meď  "));
-        QVERIFY(
-            !w.panel<NamesMode>().Slovak->isVisible() && !w.panel<NamesMode>().Czech->isVisible());
+        QVERIFY(!w.panel<NamesMode>().Slovak()->isVisible()
+            && !w.panel<NamesMode>().Czech()->isVisible());
         w.ZClick(47);
         w.menu().mnuNazvy->trigger();
-        QVERIFY(
-            w.panel<NamesMode>().Slovak->isVisible() && !w.panel<NamesMode>().Czech->isVisible());
+        QVERIFY(w.panel<NamesMode>().Slovak()->isVisible()
+            && !w.panel<NamesMode>().Czech()->isVisible());
         QCOMPARE(w.board().Text[1]->text(), QStringLiteral("  Striebro  "));
 
         // A fresh names entry with nothing looked up shows the Slovak placeholder.

@@ -84,20 +84,21 @@ private Q_SLOTS:
         QVERIFY(!z.board().Frame->isVisible());
         QCOMPARE(z.board().Text[8]->toolTip(),
             QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
-        QVERIFY(
-            z.panel<NamesMode>().Czech->isVisible() && !z.panel<NamesMode>().Slovak->isVisible());
-        QVERIFY(z.panel<NamesMode>().Latin->isVisible() && z.panel<NamesMode>().English->isVisible()
-            && z.panel<NamesMode>().German->isVisible());
-        QCOMPARE(z.panel<NamesMode>().German->geometry(), QRect(133, 74, 14, 10));
-        QCOMPARE(z.panel<NamesMode>().Data[2]->text(), QStringLiteral("Ar"));
-        QCOMPARE(z.panel<NamesMode>().Data[2]->toolTip(),
+        QVERIFY(z.panel<NamesMode>().Czech()->isVisible()
+            && !z.panel<NamesMode>().Slovak()->isVisible());
+        QVERIFY(z.panel<NamesMode>().Latin()->isVisible()
+            && z.panel<NamesMode>().English()->isVisible()
+            && z.panel<NamesMode>().German()->isVisible());
+        QCOMPARE(z.panel<NamesMode>().German()->geometry(), QRect(133, 74, 14, 10));
+        QCOMPARE(z.panel<NamesMode>().Data()[2]->text(), QStringLiteral("Ar"));
+        QCOMPARE(z.panel<NamesMode>().Data()[2]->toolTip(),
             QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) "));
         // The pictures are drawn from the resources: the Czech flag is red at its lower right
         // corner, the Slovak one blue in the middle of its fly.
-        const QImage cz = z.panel<NamesMode>().Czech->pixmap().toImage();
+        const QImage cz = z.panel<NamesMode>().Czech()->pixmap().toImage();
         const QColor lowerRight = cz.pixelColor(cz.width() - 3, cz.height() - 2);
         QVERIFY2(lowerRight.red() > 150 && lowerRight.green() < 100, qPrintable(lowerRight.name()));
-        const QImage sk = z.panel<NamesMode>().Slovak->pixmap().toImage();
+        const QImage sk = z.panel<NamesMode>().Slovak()->pixmap().toImage();
         const QColor fly = sk.pixelColor(sk.width() - 3, sk.height() / 2);
         QVERIFY2(fly.blue() > 120 && fly.red() < 80, qPrintable(fly.name()));
     }
@@ -110,9 +111,10 @@ private Q_SLOTS:
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(z.board().Text[i]->cursor().shape(), Qt::IBeamCursor);
         const QList<QWidget *> arrows {z.board().Text[8], z.board().Frame,
-            z.panel<NamesMode>().Data[1], z.panel<NamesMode>().Data[2],
-            z.panel<NamesMode>().Data[3], z.panel<NamesMode>().Czech, z.panel<NamesMode>().Slovak,
-            z.panel<NamesMode>().Latin, z.panel<NamesMode>().English, z.panel<NamesMode>().German};
+            z.panel<NamesMode>().Data()[1], z.panel<NamesMode>().Data()[2],
+            z.panel<NamesMode>().Data()[3], z.panel<NamesMode>().Czech(),
+            z.panel<NamesMode>().Slovak(), z.panel<NamesMode>().Latin(),
+            z.panel<NamesMode>().English(), z.panel<NamesMode>().German()};
         for (QWidget *c : arrows)
             QVERIFY2(c->cursor().shape() == Qt::ArrowCursor, qPrintable(c->objectName()));
     }
@@ -129,9 +131,10 @@ private Q_SLOTS:
                 std::memcpy(header, r.data(), sizeof header);
             return QSize(int(header[0]), int(header[1]));
         };
-        const QList<std::pair<QLabel *, QString>> flags {{z.panel<NamesMode>().Czech, "flag_cz"},
-            {z.panel<NamesMode>().Slovak, "flag_sk"}, {z.panel<NamesMode>().Latin, "latin"},
-            {z.panel<NamesMode>().English, "flag_uk"}, {z.panel<NamesMode>().German, "flag_de"}};
+        const QList<std::pair<QLabel *, QString>> flags {{z.panel<NamesMode>().Czech(), "flag_cz"},
+            {z.panel<NamesMode>().Slovak(), "flag_sk"}, {z.panel<NamesMode>().Latin(), "latin"},
+            {z.panel<NamesMode>().English(), "flag_uk"},
+            {z.panel<NamesMode>().German(), "flag_de"}};
         for (const auto &[label, name] : flags) {
             QCOMPARE(drawnSize(":/artwork/" + name + ".argb"), label->size());
             QCOMPARE(drawnSize(":/artwork/" + name + "@2x.argb"), label->size() * 2);
@@ -286,11 +289,11 @@ private Q_SLOTS:
         QCOMPARE(clipboardText(), QStringLiteral("s Eisen"));
         for (int i = 1; i <= 8; ++i)
             QVERIFY(!z.board().Text[i]->isVisible());
-        for (QWidget *c : std::initializer_list<QWidget *> {z.panel<NamesMode>().Czech,
-                 z.panel<NamesMode>().Slovak, z.panel<NamesMode>().Latin,
-                 z.panel<NamesMode>().English, z.panel<NamesMode>().German,
-                 z.panel<NamesMode>().Data[1], z.panel<NamesMode>().Data[2],
-                 z.panel<NamesMode>().Data[3], z.board().Frame})
+        for (QWidget *c : std::initializer_list<QWidget *> {z.panel<NamesMode>().Czech(),
+                 z.panel<NamesMode>().Slovak(), z.panel<NamesMode>().Latin(),
+                 z.panel<NamesMode>().English(), z.panel<NamesMode>().German(),
+                 z.panel<NamesMode>().Data()[1], z.panel<NamesMode>().Data()[2],
+                 z.panel<NamesMode>().Data()[3], z.board().Frame})
             QVERIFY(!c->isVisible());
         QVERIFY(z.menu().mnuNazvy->isEnabled());
 

@@ -95,29 +95,29 @@ private Q_SLOTS:
         QVERIFY(!w->menu().mnuPoz->isEnabled());
         QVERIFY(!w->menu().mnuBarvy0->menuAction()->isEnabled());
         QCOMPARE(w->board().T, 29);
-        QCOMPARE(p.TestP->text(), QStringLiteral("Cu"));
-        QVERIFY(p.TestP->isVisible());
-        QCOMPARE(p.TestP->geometry(), Twips::toRect(2340, 240, 555, 600));
-        QCOMPARE(p.TestP->font().pointSizeF(), w->board().Z[1]->font().pointSizeF() + 3);
-        QCOMPARE(background(p.TestP), w->board().BgrS);
-        QCOMPARE(textColor(p.TestP), w->board().FontColorZn);
+        QCOMPARE(p.TestP()->text(), QStringLiteral("Cu"));
+        QVERIFY(p.TestP()->isVisible());
+        QCOMPARE(p.TestP()->geometry(), Twips::toRect(2340, 240, 555, 600));
+        QCOMPARE(p.TestP()->font().pointSizeF(), w->board().Z[1]->font().pointSizeF() + 3);
+        QCOMPARE(background(p.TestP()), w->board().BgrS);
+        QCOMPARE(textColor(p.TestP()), w->board().FontColorZn);
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Dobre->geometry(), Twips::toRect(2280, 900, 315, 225));
         QCOMPARE(w->board().Spatne->geometry(), Twips::toRect(2620, 900, 315, 225));
         QCOMPARE(background(w->board().Dobre), RightColour);
         QCOMPARE(background(w->board().Spatne), WrongColour);
-        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
-        QCOMPARE(p.PocetPr->geometry(), Twips::toRect(3480, 240, 405, 300));
-        QCOMPARE(p.Pocet->text(), QStringLiteral("počet zkoušených prvků"));
-        QCOMPARE(p.chbLant->text(), QStringLiteral("včetně Lanthanoidů "));
-        QCOMPARE(p.chbAct->text(), QStringLiteral("včetně Aktinoidů"));
-        QCOMPARE(p.chbAct->geometry().topLeft(), Twips::toRect(3480, 850, 1800, 195).topLeft());
-        QVERIFY(p.chbAct->height() >= Twips::toRect(3480, 850, 1800, 195).height());
-        QVERIFY(!p.chbLant->isChecked() && !p.chbAct->isChecked());
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("30"));
+        QCOMPARE(p.PocetPr()->geometry(), Twips::toRect(3480, 240, 405, 300));
+        QCOMPARE(p.Pocet()->text(), QStringLiteral("počet zkoušených prvků"));
+        QCOMPARE(p.chbLant()->text(), QStringLiteral("včetně Lanthanoidů "));
+        QCOMPARE(p.chbAct()->text(), QStringLiteral("včetně Aktinoidů"));
+        QCOMPARE(p.chbAct()->geometry().topLeft(), Twips::toRect(3480, 850, 1800, 195).topLeft());
+        QVERIFY(p.chbAct()->height() >= Twips::toRect(3480, 850, 1800, 195).height());
+        QVERIFY(!p.chbLant()->isChecked() && !p.chbAct()->isChecked());
         for (QWidget *c : {static_cast<QWidget *>(w->board().Dobre),
-                 static_cast<QWidget *>(p.PocetPr), static_cast<QWidget *>(p.Pocet),
-                 static_cast<QWidget *>(p.chbLant), static_cast<QWidget *>(p.chbAct)})
+                 static_cast<QWidget *>(p.PocetPr()), static_cast<QWidget *>(p.Pocet()),
+                 static_cast<QWidget *>(p.chbLant()), static_cast<QWidget *>(p.chbAct())})
             QVERIFY(c->isVisible());
         for (int z = 1; z <= 109; ++z) {
             const VbColor c = inGroups(z) ? windowColour(*w) : w->board().BgrS;
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(w->board().Z[first]->textColor(), VbColor(0));
         QCOMPARE(w->board().Z[first]->background(), RightColour);
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("1"));
-        QCOMPARE(w->panel<PlacementTest>().TestP->text(), w->board().Z[w->board().T]->text());
+        QCOMPARE(w->panel<PlacementTest>().TestP()->text(), w->board().Z[w->board().T]->text());
         QVERIFY(w->board().T != first);
 
         // A wrong free cell: the asked one turns red, no message.
@@ -180,19 +180,19 @@ private Q_SLOTS:
         QVERIFY(w);
         PlacementTest &p = w->panel<PlacementTest>();
         if (lanthanoids)
-            QTest::mouseClick(p.chbLant, Qt::LeftButton);
+            QTest::mouseClick(p.chbLant(), Qt::LeftButton);
         // Typed, then the focus leaves the box.
-        p.PocetPr->setFocus();
-        p.PocetPr->selectAll();
-        QTest::keyClicks(p.PocetPr, typed);
+        p.PocetPr()->setFocus();
+        p.PocetPr()->selectAll();
+        QTest::keyClicks(p.PocetPr(), typed);
         w->board().Blank->setFocus();
-        QTRY_COMPARE(p.PocetPr->text(), shown);
+        QTRY_COMPARE(p.PocetPr()->text(), shown);
         // Typed and answered without leaving the box: the same count in the end.
-        p.PocetPr->setFocus();
-        p.PocetPr->selectAll();
-        QTest::keyClicks(p.PocetPr, typed);
+        p.PocetPr()->setFocus();
+        p.PocetPr()->selectAll();
+        QTest::keyClicks(p.PocetPr(), typed);
         QTest::mouseClick(w->board().Z[w->board().T], Qt::LeftButton);
-        QTRY_COMPARE(p.PocetPr->text(), shown);
+        QTRY_COMPARE(p.PocetPr()->text(), shown);
         QCOMPARE(p.series().nPr, shown.toInt());
         QVERIFY(desktop->messages.isEmpty());
     }
@@ -203,11 +203,11 @@ private Q_SLOTS:
         QVERIFY(w);
         PlacementTest &p = w->panel<PlacementTest>();
         const int asked = w->board().T;
-        p.PocetPr->setFocus();
-        p.PocetPr->selectAll();
-        QTest::keyClicks(p.PocetPr, QStringLiteral("abc"));
+        p.PocetPr()->setFocus();
+        p.PocetPr()->selectAll();
+        QTest::keyClicks(p.PocetPr(), QStringLiteral("abc"));
         QTest::mouseClick(w->board().Z[asked], Qt::LeftButton);
-        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("30"));
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(desktop->messages[0].icon, Desktop::Icon::Warning);
         QCOMPARE(desktop->messages[0].title, QStringLiteral("Upozornění"));
@@ -215,13 +215,13 @@ private Q_SLOTS:
         QCOMPARE(w->board().T, asked); // the click was ignored
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(askedCells(*w), QList<int> {});
-        QCOMPARE(QApplication::focusWidget(), p.PocetPr);
+        QCOMPARE(QApplication::focusWidget(), p.PocetPr());
 
         // Leaving the box with no number: "30" and the warning again.
-        p.PocetPr->setText(QStringLiteral("x"));
+        p.PocetPr()->setText(QStringLiteral("x"));
         w->board().Blank->setFocus();
         QTRY_COMPARE(desktop->messages.size(), 2);
-        QCOMPARE(p.PocetPr->text(), QStringLiteral("30"));
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("30"));
     }
 
     void fiveAfterSevenAnswersMakesASeriesOfEight()
@@ -230,9 +230,9 @@ private Q_SLOTS:
         QVERIFY(w);
         PlacementTest &p = w->panel<PlacementTest>();
         play(*w, 7);
-        p.PocetPr->setText(QStringLiteral("5"));
+        p.PocetPr()->setText(QStringLiteral("5"));
         play(*w, 1); // the 8th answer, and the last of a series of 8
-        QCOMPARE(p.PocetPr->text(), QStringLiteral("8"));
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("8"));
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(
             desktop->messages[0].text, QStringLiteral("100 % správně\r\n7 sec.\r\nSkóre: 3,09"));
@@ -244,9 +244,9 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         PlacementTest &p = w->panel<PlacementTest>();
-        QTest::mouseClick(p.chbLant, Qt::LeftButton);
-        QVERIFY(p.chbLant->isChecked());
-        p.PocetPr->setText(QStringLiteral("89"));
+        QTest::mouseClick(p.chbLant(), Qt::LeftButton);
+        QVERIFY(p.chbLant()->isChecked());
+        p.PocetPr()->setText(QStringLiteral("89"));
         for (int z = 58; z <= 71; ++z) {
             QCOMPARE(w->board().Z[z]->background(), w->board().BgrS);
             QCOMPARE(w->board().Z[z]->textColor(), w->board().BgrS);
@@ -258,17 +258,17 @@ private Q_SLOTS:
             play(*w, 1);
         const int answered = w->board().T; // (a series of 89 does not end meanwhile)
         play(*w, 1);
-        QTest::mouseClick(p.chbLant, Qt::LeftButton);
-        QVERIFY(!p.chbLant->isChecked());
+        QTest::mouseClick(p.chbLant(), Qt::LeftButton);
+        QVERIFY(!p.chbLant()->isChecked());
         QCOMPARE(w->board().Z[answered]->background(), RightColour);
         for (int z = 58; z <= 71; ++z)
             if (z != answered)
                 QCOMPARE(w->board().Z[z]->background(), windowColour(*w));
 
         // The keyboard changes the box but recolours nothing.
-        p.chbAct->setFocus();
-        QTest::keyClick(p.chbAct, Qt::Key_Space);
-        QVERIFY(p.chbAct->isChecked());
+        p.chbAct()->setFocus();
+        QTest::keyClick(p.chbAct(), Qt::Key_Space);
+        QVERIFY(p.chbAct()->isChecked());
         QCOMPARE(w->board().Z[100]->background(), windowColour(*w));
     }
 
@@ -279,16 +279,16 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         PlacementTest &p = *&w->panel<PlacementTest>();
-        QTest::mouseClick(p.chbAct, Qt::LeftButton);
-        p.PocetPr->setText(QStringLiteral("95"));
+        QTest::mouseClick(p.chbAct(), Qt::LeftButton);
+        p.PocetPr()->setText(QStringLiteral("95"));
         play(*w, 80);
-        QTest::mouseClick(p.chbAct, Qt::LeftButton); // limit 75 < 80 answers
-        QVERIFY(!p.chbAct->isChecked());
+        QTest::mouseClick(p.chbAct(), Qt::LeftButton); // limit 75 < 80 answers
+        QVERIFY(!p.chbAct()->isChecked());
         QVERIFY(desktop->messages.isEmpty());
         const int asked = w->board().T;
         QTest::mouseClick(w->board().Z[asked], Qt::LeftButton);
         QCOMPARE(w->board().T, asked);
-        QCOMPARE(p.TestP->text(), w->board().Z[asked]->text());
+        QCOMPARE(p.TestP()->text(), w->board().Z[asked]->text());
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("0"));
         for (int z = 1; z <= 109; ++z) {
@@ -309,7 +309,7 @@ private Q_SLOTS:
     {
         auto w = enterTest();
         QVERIFY(w);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("75"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("75"));
         for (int k = 0; k < 300; ++k) {
             play(*w, 1, [k](int) { return k % 4 == 0; });
             QVERIFY2(!inGroups(w->board().T), qPrintable(QString::number(w->board().T)));
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QLocale::setDefault(locale);
         auto w = enterTest();
         QVERIFY(w);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         for (int k = 0; k < 3; ++k) {
             QTest::mouseClick(w->board().Z[w->board().T], Qt::LeftButton);
             desktop->monotonicMs += 300;
@@ -353,7 +353,7 @@ private Q_SLOTS:
         desktop->monotonicMs = 10950;
         auto w = enterTest();
         QVERIFY(w);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         for (qint64 ms : {10950, 12000, 13080}) {
             desktop->monotonicMs = ms;
             QTest::mouseClick(w->board().Z[w->board().T], Qt::LeftButton);
@@ -368,7 +368,7 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         w->menu().mnuLog->setChecked(true);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("4"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("4"));
         play(*w, 3, [](int k) { return k == 1; });
         const int last = w->board().T;
         const QString lastSymbol = w->board().Z[last]->text();
@@ -378,7 +378,7 @@ private Q_SLOTS:
                 return;
             seen = true;
             // The finished series still shows while the result is read.
-            QCOMPARE(w->panel<PlacementTest>().TestP->text(), lastSymbol);
+            QCOMPARE(w->panel<PlacementTest>().TestP()->text(), lastSymbol);
             QCOMPARE(askedCells(*w).size(), 4);
             QCOMPARE(w->board().Z[last]->background(), RightColour);
             QCOMPARE(w->board().Dobre->text(), QStringLiteral("3"));
@@ -397,7 +397,7 @@ private Q_SLOTS:
                        "e:3, \x8Apatn\xEC:1)\r\n"));
         QCOMPARE(askedCells(*w), QList<int> {});
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
-        QCOMPARE(w->panel<PlacementTest>().TestP->text(), w->board().Z[w->board().T]->text());
+        QCOMPARE(w->panel<PlacementTest>().TestP()->text(), w->board().Z[w->board().T]->text());
         QCOMPARE(w->panel<PlacementTest>().series().nBody, 0);
     }
 
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(w->board().T, 0);
         QCOMPARE(w->board().tmpTestZn, asked);
         QVERIFY(w->menu().mnuPoz->isEnabled() && w->menu().mnuBarvy0->menuAction()->isEnabled());
-        QVERIFY(!w->panel<PlacementTest>().TestP->isVisible() && !w->board().Dobre->isVisible());
+        QVERIFY(!w->panel<PlacementTest>().TestP()->isVisible() && !w->board().Dobre->isVisible());
         for (int z = 1; z <= 109; ++z) {
             QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
             QCOMPARE(w->board().Z[z]->toolTip(), w->board().NazevPrvku[z]);
@@ -427,7 +427,7 @@ private Q_SLOTS:
         w->menu().mnuOx->trigger();
         w->menu().mnuPoz->trigger();
         QCOMPARE(w->board().T, asked);
-        QCOMPARE(w->panel<PlacementTest>().TestP->text(), w->board().Z[asked]->text());
+        QCOMPARE(w->panel<PlacementTest>().TestP()->text(), w->board().Z[asked]->text());
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(askedCells(*w), QList<int> {});
     }
@@ -439,7 +439,7 @@ private Q_SLOTS:
         w->menu().mnuLogClear->trigger();
         w->menu().mnuLog->trigger();
         QVERIFY(w->menu().mnuLog->isChecked());
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 6);
         const QList<QByteArray> lines = readLog().split('\n');
         QCOMPARE(lines.size(), 4); // three lines and the empty rest
@@ -461,7 +461,7 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         QVERIFY(!w->menu().mnuLog->isChecked());
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 3);
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(readLog(), QByteArray("kept\r\n"));
@@ -473,7 +473,7 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         w->menu().mnuLog->setChecked(true);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 3);
         QCOMPARE(desktop->messages.size(), 2);
         QCOMPARE(desktop->messages[0].title, QStringLiteral("Výsledek"));
@@ -526,7 +526,7 @@ private Q_SLOTS:
             QSKIP(ReadOnlyFolder::unusableReason());
         w->menu().mnuLog->setChecked(true);
         w->menu().mnuLogClear->trigger();
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 3);
         const QByteArray now = readLog();
         if (writable) {
@@ -566,7 +566,7 @@ private Q_SLOTS:
         auto w = enterTest();
         QVERIFY(w);
         w->menu().mnuLog->setChecked(true);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 2);
         desktop->clock = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 10));
         desktop->monotonicMs = 1020000;
@@ -586,7 +586,7 @@ private Q_SLOTS:
             Zorvan w;
             QVERIFY(!w.menu().mnuPoz->isEnabled());
             QCOMPARE(w.board().T, 1);
-            QCOMPARE(w.panel<PlacementTest>().TestP->text(), QStringLiteral("H"));
+            QCOMPARE(w.panel<PlacementTest>().TestP()->text(), QStringLiteral("H"));
             w.close();
         }
         QVERIFY(readIni().startsWith("Stav: Test Pozice\r\n"));
@@ -619,13 +619,13 @@ private Q_SLOTS:
         for (int step = 0; step < 4000; ++step) {
             switch (r.bounded(40)) {
             case 0:
-                p.PocetPr->setText(counts[r.bounded(int(counts.size()))]);
+                p.PocetPr()->setText(counts[r.bounded(int(counts.size()))]);
                 break;
             case 1:
-                QTest::mouseClick(r.bounded(2) ? p.chbLant : p.chbAct, Qt::LeftButton);
+                QTest::mouseClick(r.bounded(2) ? p.chbLant() : p.chbAct(), Qt::LeftButton);
                 break;
             case 2: // the keyboard: the box changes, the cells do not
-                (r.bounded(2) ? p.chbLant : p.chbAct)->toggle();
+                (r.bounded(2) ? p.chbLant() : p.chbAct())->toggle();
                 break;
             case 3:
                 desktop->monotonicMs += qint64(r.bounded(100000)) - 50000; // even backwards
@@ -649,8 +649,8 @@ private Q_SLOTS:
                 fail(step, "captions differ from the counts"));
             QVERIFY2(askedCells(*w).size() == s.nBody, fail(step, "asked cells differ"));
             QVERIFY2(s.nBody < PlacementSeries::limit(true, true), fail(step, "series too long"));
-            QVERIFY2(
-                p.TestP->text() == w->board().Z[w->board().T]->text(), fail(step, "TestP differs"));
+            QVERIFY2(p.TestP()->text() == w->board().Z[w->board().T]->text(),
+                fail(step, "TestP differs"));
             if (step == 2000)
                 w->board().BgrS = 0; // black from here on: a new entry paints with it
             if (step == 2001) {

@@ -121,21 +121,21 @@ private Q_SLOTS:
         QVERIFY(!w->menu().mnuBarvyBgr->isEnabled());
         const QStringList captions = {"Skupenství", "Radioaktivita", "Doba objevu"};
         for (int k = 0; k < 3; ++k) {
-            QVERIFY(vl->btnVl[k]->isVisible());
-            QCOMPARE(vl->btnVl[k]->text(), captions[k]);
-            QCOMPARE(vl->btnVl[k]->cursor().shape(), Qt::BitmapCursor);
+            QVERIFY(vl->btnVl()[k]->isVisible());
+            QCOMPARE(vl->btnVl()[k]->text(), captions[k]);
+            QCOMPARE(vl->btnVl()[k]->cursor().shape(), Qt::BitmapCursor);
         }
-        QCOMPARE(vl->btnVl[2]->geometry(), Twips::toRect(1700, 330, 1200, 300));
-        QCOMPARE(vl->btnVl[0]->geometry(), Twips::toRect(1700, 680, 1200, 300));
-        for (QLabel *l : vl->lblVl)
+        QCOMPARE(vl->btnVl()[2]->geometry(), Twips::toRect(1700, 330, 1200, 300));
+        QCOMPARE(vl->btnVl()[0]->geometry(), Twips::toRect(1700, 680, 1200, 300));
+        for (QLabel *l : vl->lblVl())
             QVERIFY(!l->isVisible());
-        QCOMPARE(vl->lblVl[9]->geometry(), Twips::toRect(7000, 350, 900, 270));
-        QCOMPARE(background(vl->lblVl[1]), VbColor(0x0090EE90));
-        QCOMPARE(vl->lblVl[1]->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(vl->lblVl[1]->toolTip(),
+        QCOMPARE(vl->lblVl()[9]->geometry(), Twips::toRect(7000, 350, 900, 270));
+        QCOMPARE(background(vl->lblVl()[1]), VbColor(0x0090EE90));
+        QCOMPARE(vl->lblVl()[1]->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(vl->lblVl()[1]->toolTip(),
             QStringLiteral(" označené prvky jsou kapalné za normálních podmínek při 20°C, "
                            "blikající mají bod tání při 28-30°C "));
-        QCOMPARE(vl->lblVl[7]->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(vl->lblVl()[7]->cursor().shape(), Qt::BitmapCursor);
         // The cells keep their colours and take the system pointer.
         QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
         QCOMPARE(w->board().Z[26]->cursor().shape(), Qt::ArrowCursor);
@@ -161,11 +161,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, legends);
         QFETCH(Counts, counts);
         // Any view first: every view starts from the ground colour.
-        QTest::mouseClick(vl->btnVl[(button + 1) % 3], Qt::LeftButton);
-        QTest::mouseClick(vl->btnVl[button], Qt::LeftButton);
+        QTest::mouseClick(vl->btnVl()[(button + 1) % 3], Qt::LeftButton);
+        QTest::mouseClick(vl->btnVl()[button], Qt::LeftButton);
         QCOMPARE(colourCounts(*w), counts);
         for (int k = 0; k < LegendCount; ++k)
-            QCOMPARE(vl->lblVl[k]->isVisible(), legends.contains(k));
+            QCOMPARE(vl->lblVl()[k]->isVisible(), legends.contains(k));
         QCOMPARE(w->board().CT_Timer->isEnabled(), button == State);
     }
 
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(all, span(1, 109));
 
         vl->btnVl_Click(Discovery);
-        QTest::mouseClick(vl->lblVl[legend], Qt::LeftButton);
+        QTest::mouseClick(vl->lblVl()[legend], Qt::LeftButton);
         QList<VbColor> expected(110, pale);
         for (int z : kept)
             expected[z] = colour;
@@ -232,7 +232,7 @@ private Q_SLOTS:
 
     void viewsPaintWithTheLegendsCurrentColours()
     {
-        Look::setBackground(vl->lblVl[0], 0x00123456);
+        Look::setBackground(vl->lblVl()[0], 0x00123456);
         vl->btnVl_Click(State);
         QCOMPARE(w->board().Z[2]->background(), VbColor(0x00123456));
     }
@@ -288,11 +288,11 @@ private Q_SLOTS:
         QFETCH(Counts, counts);
         vl->btnVl_Click(State); // the blink stops: the legend repaints the discovery view
         vl->btnVl_Click(Discovery);
-        QTest::mouseClick(vl->lblVl[legend], Qt::LeftButton);
+        QTest::mouseClick(vl->lblVl()[legend], Qt::LeftButton);
         QCOMPARE(colourCounts(*w), counts);
         QVERIFY(!w->board().CT_Timer->isEnabled());
         // Another period straight after: the whole view is painted anew first.
-        QTest::mouseClick(vl->lblVl[8], Qt::LeftButton);
+        QTest::mouseClick(vl->lblVl()[8], Qt::LeftButton);
         QCOMPARE(colourCounts(*w), (Counts {{0x00FF80FF, 12}, {0x00B0FFFF, 97}}));
     }
 
@@ -302,7 +302,7 @@ private Q_SLOTS:
             vl->btnVl_Click(v);
             const Counts before = colourCounts(*w);
             for (int k : viewLegends(v))
-                QTest::mouseClick(vl->lblVl[k], Qt::LeftButton);
+                QTest::mouseClick(vl->lblVl()[k], Qt::LeftButton);
             QCOMPARE(colourCounts(*w), before);
         }
     }
@@ -327,9 +327,9 @@ private Q_SLOTS:
         QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(w->board().Z[z]->cursor().shape(), Qt::BitmapCursor);
-        for (QPushButton *b : vl->btnVl)
+        for (QPushButton *b : vl->btnVl())
             QVERIFY(!b->isVisible());
-        for (QLabel *l : vl->lblVl)
+        for (QLabel *l : vl->lblVl())
             QVERIFY(!l->isVisible());
         QVERIFY(w->menu().mnuVl->isEnabled());
         QVERIFY(w->menu().mnuBarvyBgr->isEnabled());

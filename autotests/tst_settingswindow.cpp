@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(textColor(w.board().Perioda[7]), VbColor(255));
         QCOMPARE(textColor(w.board().Popis1), VbColor(255));
         QCOMPARE(textColor(w.board().Text[8]), VbColor(255));
-        QCOMPARE(textColor(w.panel<NamesMode>().Data[2]), VbColor(255));
+        QCOMPARE(textColor(w.panel<NamesMode>().Data()[2]), VbColor(255));
         QVERIFY(w.menu().mnuLog->isChecked());
         QCOMPARE(checkedNotations(w), QStringList {"IUPAC"});
         QCOMPARE(w.board().Skupina[10]->text(), QStringLiteral("10"));
@@ -122,7 +122,7 @@ private Q_SLOTS:
         w.board().applyFontColor();
         for (QWidget *c :
             {static_cast<QWidget *>(w.board().Text[8]), static_cast<QWidget *>(w.board().Text[3]),
-                static_cast<QWidget *>(w.panel<NamesMode>().Data[1]),
+                static_cast<QWidget *>(w.panel<NamesMode>().Data()[1]),
                 static_cast<QWidget *>(w.board().Popis2)})
             QCOMPARE(textColor(c), VbColor(0x00008000));
     }

@@ -90,17 +90,17 @@ class TestStorm : public QObject, public WindowFixture
         case ModeId::Nazvy:
             return shown(w->board().Text[1]);
         case ModeId::Eln:
-            return shown(w->panel<ConfigMode>().Pr);
+            return shown(w->panel<ConfigMode>().Pr());
         case ModeId::Ox:
-            return shown(w->panel<OxMode>().Ox[0]);
+            return shown(w->panel<OxMode>().Ox()[0]);
         case ModeId::Mr:
-            return shown(w->panel<FormulaMode>().Zn[0]);
+            return shown(w->panel<FormulaMode>().Zn()[0]);
         case ModeId::Vl:
-            return shown(w->panel<PropertiesMode>().btnVl[0]);
+            return shown(w->panel<PropertiesMode>().btnVl()[0]);
         case ModeId::Pozice:
-            return shown(w->panel<PlacementTest>().TestP);
+            return shown(w->panel<PlacementTest>().TestP());
         case ModeId::CT:
-            return shown(w->panel<TruthTest>().CT_obr) || shown(w->panel<TruthTest>().CT_nazev);
+            return shown(w->panel<TruthTest>().CT_obr()) || shown(w->panel<TruthTest>().CT_nazev());
         }
         return false;
     }
@@ -140,7 +140,7 @@ class TestStorm : public QObject, public WindowFixture
     bool effectCanShow() const
     {
         if (w->isActive(ModeId::Vl))
-            return w->panel<PropertiesMode>().lblVl[PropertyClasses::LiquidLegend]->isVisible();
+            return w->panel<PropertiesMode>().lblVl()[PropertyClasses::LiquidLegend]->isVisible();
         if (w->isActive(ModeId::CT))
             return true;
         return (w->isActive(ModeId::Nazvy) || w->isActive(ModeId::Eln) || w->isActive(ModeId::Ox))

@@ -59,7 +59,7 @@ class TestTruthTest : public QObject, public WindowFixture
     {
         auto w = enterTest();
         if (w)
-            QTest::mouseClick(w->panel<TruthTest>().CT_obr, Qt::LeftButton);
+            QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
         return w;
     }
 
@@ -67,8 +67,8 @@ class TestTruthTest : public QObject, public WindowFixture
     static void answer(Zorvan &w, const QString &name, const QString &symbol, int cell)
     {
         TruthTest &t = w.panel<TruthTest>();
-        type(t.CT_nazev, name);
-        type(t.CT_znacka, symbol);
+        type(t.CT_nazev(), name);
+        type(t.CT_znacka(), symbol);
         QTest::mouseClick(w.board().Z[cell], Qt::LeftButton);
     }
     static void type(QLineEdit *box, const QString &text)
@@ -128,8 +128,8 @@ private Q_SLOTS:
         QCOMPARE(w->board().T, 17);
         QCOMPARE(w->board().tmpTestZn, qint16(17));
         QCOMPARE(w->board().element.ProtonC, qint16(17));
-        QCOMPARE(t.CT_Ar->text(), QStringLiteral("35,453"));
-        QVERIFY(t.CT_Ar->isHidden());
+        QCOMPARE(t.CT_Ar()->text(), QStringLiteral("35,453"));
+        QVERIFY(t.CT_Ar()->isHidden());
 
         const struct
         {
@@ -137,12 +137,12 @@ private Q_SLOTS:
             QRect place;
             const char *tooltip;
         } places[] = {
-            {t.CT_Ar, Twips::toRect(1600, 350, 1200, 390),
+            {t.CT_Ar(), Twips::toRect(1600, 350, 1200, 390),
                 " atomová relativní hmotnost (IUPAC 2001) "},
-            {t.CT_nazev, Twips::toRect(3100, 300, 2000, 390), " vložte název prvku "},
-            {t.CT_znacka, Twips::toRect(5300, 300, 600, 390), " vložte značku prvku "},
-            {t.CT_err, Twips::toRect(3105, 795, 2805, 630), ""},
-            {t.CT_obr, QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), QSize(129, 108)),
+            {t.CT_nazev(), Twips::toRect(3100, 300, 2000, 390), " vložte název prvku "},
+            {t.CT_znacka(), Twips::toRect(5300, 300, 600, 390), " vložte značku prvku "},
+            {t.CT_err(), Twips::toRect(3105, 795, 2805, 630), ""},
+            {t.CT_obr(), QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), QSize(129, 108)),
                 " pokračovat "},
             {w->board().Dobre, Twips::toRect(1860, 900, 315, 225), ""},
             {w->board().Spatne, Twips::toRect(2200, 900, 315, 225), ""},
@@ -151,16 +151,17 @@ private Q_SLOTS:
             QCOMPARE(p.control->geometry(), p.place);
             QCOMPARE(p.control->toolTip(), QString::fromUtf8(p.tooltip));
         }
-        for (QWidget *c : {static_cast<QWidget *>(t.CT_Ar), static_cast<QWidget *>(t.CT_nazev),
-                 static_cast<QWidget *>(t.CT_znacka), static_cast<QWidget *>(t.CT_stop)}) {
+        for (QWidget *c : {static_cast<QWidget *>(t.CT_Ar()), static_cast<QWidget *>(t.CT_nazev()),
+                 static_cast<QWidget *>(t.CT_znacka()), static_cast<QWidget *>(t.CT_stop())}) {
             QCOMPARE(c->font().pointSizeF(), 11.4);
             QVERIFY(c->font().bold());
         }
-        QCOMPARE(t.CT_err->font().pointSizeF(), 8.4);
-        QVERIFY(t.CT_err->wordWrap());
-        QCOMPARE(t.CT_stop->toolTip(), QStringLiteral(" pokračovat "));
+        QCOMPARE(t.CT_err()->font().pointSizeF(), 8.4);
+        QVERIFY(t.CT_err()->wordWrap());
+        QCOMPARE(t.CT_stop()->toolTip(), QStringLiteral(" pokračovat "));
         // The hand is the custom pointer of the cells, the same picture.
-        for (QWidget *c : {static_cast<QWidget *>(t.CT_obr), static_cast<QWidget *>(t.CT_stop)}) {
+        for (QWidget *c :
+            {static_cast<QWidget *>(t.CT_obr()), static_cast<QWidget *>(t.CT_stop())}) {
             QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(c->cursor().pixmap().toImage(), w->board().Z[1]->cursor().pixmap().toImage());
         }
@@ -168,20 +169,21 @@ private Q_SLOTS:
         QCOMPARE(t.errCaption(),
             QStringLiteral(" pro uvedenou Ar doplňte název\r\n  prvku, jeho značku a klikněte\r\n"
                            "  na jeho umístění v tabulce."));
-        QCOMPARE(background(t.CT_err), LightYellow);
-        QCOMPARE(textColor(t.CT_err), w->board().FontColorZn);
-        QCOMPARE(textColor(t.CT_Ar), w->board().FontColorZn);
-        for (QWidget *c : {static_cast<QWidget *>(t.CT_nazev), static_cast<QWidget *>(t.CT_znacka),
-                 static_cast<QWidget *>(t.CT_err), static_cast<QWidget *>(t.CT_obr),
-                 static_cast<QWidget *>(t.CT_stop), static_cast<QWidget *>(w->board().Dobre),
-                 static_cast<QWidget *>(w->board().Spatne)})
+        QCOMPARE(background(t.CT_err()), LightYellow);
+        QCOMPARE(textColor(t.CT_err()), w->board().FontColorZn);
+        QCOMPARE(textColor(t.CT_Ar()), w->board().FontColorZn);
+        for (QWidget *c :
+            {static_cast<QWidget *>(t.CT_nazev()), static_cast<QWidget *>(t.CT_znacka()),
+                static_cast<QWidget *>(t.CT_err()), static_cast<QWidget *>(t.CT_obr()),
+                static_cast<QWidget *>(t.CT_stop()), static_cast<QWidget *>(w->board().Dobre),
+                static_cast<QWidget *>(w->board().Spatne)})
             QVERIFY(c->isVisible());
-        QCOMPARE(t.CT_stop->text(), QStringLiteral("START!"));
-        QCOMPARE(textColor(t.CT_stop), VbColor(0x00A00000));
+        QCOMPARE(t.CT_stop()->text(), QStringLiteral("START!"));
+        QCOMPARE(textColor(t.CT_stop()), VbColor(0x00A00000));
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("0"));
-        QVERIFY(!w->panel<PlacementTest>().chbLant->isVisible()
-            && !w->panel<PlacementTest>().PocetPr->isVisible());
+        QVERIFY(!w->panel<PlacementTest>().chbLant()->isVisible()
+            && !w->panel<PlacementTest>().PocetPr()->isVisible());
         for (int z = 1; z <= 109; ++z) {
             const VbColor c = inGroups(z) ? w->board().Bgr : w->board().BgrS;
             QCOMPARE(w->board().Z[z]->background(), c);
@@ -208,13 +210,13 @@ private Q_SLOTS:
             QVERIFY(!w->isActive(ModeId::Nazvy) && !w->isActive(ModeId::Pozice));
         }
 
-        const QString mass = t.CT_Ar->text();
-        QTest::mouseClick(t.CT_stop, Qt::LeftButton); // the caption on it does as well
-        QVERIFY(!t.pictureShown() && t.CT_stop->isHidden());
-        QVERIFY(t.CT_Ar->isVisible());
-        QCOMPARE(t.CT_Ar->text(), mass); // the same element: no answer was given
-        QCOMPARE(QApplication::focusWidget(), t.CT_nazev);
-        QCOMPARE(background(t.CT_err), LightYellow);
+        const QString mass = t.CT_Ar()->text();
+        QTest::mouseClick(t.CT_stop(), Qt::LeftButton); // the caption on it does as well
+        QVERIFY(!t.pictureShown() && t.CT_stop()->isHidden());
+        QVERIFY(t.CT_Ar()->isVisible());
+        QCOMPARE(t.CT_Ar()->text(), mass); // the same element: no answer was given
+        QCOMPARE(QApplication::focusWidget(), t.CT_nazev());
+        QCOMPARE(background(t.CT_err()), LightYellow);
         w->menu().mnuNazvy->trigger();
         QVERIFY(w->isActive(ModeId::Nazvy));
     }
@@ -224,10 +226,10 @@ private Q_SLOTS:
         auto w = playing();
         QVERIFY(w);
         TruthTest &t = w->panel<TruthTest>();
-        t.CT_znacka->setFocus();
-        QTest::keyClicks(t.CT_znacka, QStringLiteral("CL"));
-        t.CT_nazev->setFocus();
-        QCOMPARE(t.CT_znacka->text(), QStringLiteral("Cl"));
+        t.CT_znacka()->setFocus();
+        QTest::keyClicks(t.CT_znacka(), QStringLiteral("CL"));
+        t.CT_nazev()->setFocus();
+        QCOMPARE(t.CT_znacka()->text(), QStringLiteral("Cl"));
     }
 
     void inputMessages_data()
@@ -265,10 +267,10 @@ private Q_SLOTS:
         TruthTest &t = w->panel<TruthTest>();
         answer(*w, name, symbol, 17);
         QCOMPARE(t.errCaption(), QStringLiteral("\r\n") + message + QStringLiteral("\r\n"));
-        QCOMPARE(background(t.CT_err), WrongColour);
-        QCOMPARE(QApplication::focusWidget(), focusInName ? t.CT_nazev : t.CT_znacka);
-        QCOMPARE(t.CT_znacka->text(), symbolAfter);
-        QCOMPARE(t.CT_nazev->text(), name); // kept for mending
+        QCOMPARE(background(t.CT_err()), WrongColour);
+        QCOMPARE(QApplication::focusWidget(), focusInName ? t.CT_nazev() : t.CT_znacka());
+        QCOMPARE(t.CT_znacka()->text(), symbolAfter);
+        QCOMPARE(t.CT_nazev()->text(), name); // kept for mending
         // Not scored: the same element, nothing uncovered.
         QCOMPARE(w->board().T, 17);
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
@@ -279,7 +281,7 @@ private Q_SLOTS:
         answer(*w, QStringLiteral("chlór"), QStringLiteral("CL"), 17);
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("1"));
         QCOMPARE(t.errCaption(), QString());
-        QCOMPARE(background(t.CT_err), w->board().Bgr);
+        QCOMPARE(background(t.CT_err()), w->board().Bgr);
     }
 
     // The caret stays in the name box when the window is active again after a message box or
@@ -299,7 +301,7 @@ private Q_SLOTS:
         auto w = playing();
         QVERIFY(w);
         activate(w.get());
-        QCOMPARE(QApplication::focusWidget(), w->panel<TruthTest>().CT_nazev);
+        QCOMPARE(QApplication::focusWidget(), w->panel<TruthTest>().CT_nazev());
         if (away == QLatin1String("message")) {
             desktop->onMessage = [&](const RecordingDesktop::Message &) {
                 QMessageBox box(QMessageBox::Critical, QString(), QStringLiteral("zpráva"),
@@ -319,12 +321,12 @@ private Q_SLOTS:
         }
         activate(w.get());
         QCOMPARE(QApplication::focusWidget(),
-            keptInNameBox ? static_cast<QWidget *>(w->panel<TruthTest>().CT_nazev)
+            keptInNameBox ? static_cast<QWidget *>(w->panel<TruthTest>().CT_nazev())
                           : w->board().Blank);
         // The pupil types on where the caret is.
         if (keptInNameBox) {
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uhlik"));
-            QCOMPARE(w->panel<TruthTest>().CT_nazev->text(), QStringLiteral("uhlik"));
+            QCOMPARE(w->panel<TruthTest>().CT_nazev()->text(), QStringLiteral("uhlik"));
         }
     }
 
@@ -342,9 +344,9 @@ private Q_SLOTS:
         QCOMPARE(w->board().Z[17]->toolTip(), QStringLiteral("   Chlor   "));
         // The next element at once, the boxes emptied, the name box ready.
         QCOMPARE(w->board().T, 30);
-        QCOMPARE(t.CT_Ar->text(), QStringLiteral("65,409"));
-        QVERIFY(t.CT_nazev->text().isEmpty() && t.CT_znacka->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), t.CT_nazev);
+        QCOMPARE(t.CT_Ar()->text(), QStringLiteral("65,409"));
+        QVERIFY(t.CT_nazev()->text().isEmpty() && t.CT_znacka()->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), t.CT_nazev());
     }
 
     void rightNameAndSymbolOnTheWrongCell()
@@ -356,7 +358,7 @@ private Q_SLOTS:
         answer(*w, QStringLiteral("chlor"), QStringLiteral("Cl"), 35);
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("1"));
         QCOMPARE(w->panel<TruthTest>().errCaption(), QString());
-        QCOMPARE(background(w->panel<TruthTest>().CT_err), w->board().Bgr);
+        QCOMPARE(background(w->panel<TruthTest>().CT_err()), w->board().Bgr);
         QCOMPARE(
             w->board().Z[17]->background(), WrongColour); // the asked cell, not the clicked one
         QCOMPARE(w->board().Z[17]->textColor(), w->board().FontColorZn);
@@ -373,9 +375,9 @@ private Q_SLOTS:
         answer(*w, QStringLiteral("chlór"), QStringLiteral("Cx"), 17);
         QCOMPARE(w->panel<TruthTest>().errCaption(),
             QStringLiteral(" Ar 35,453   [chlor - Cl]\r\n  nesprávně:   Cx\r\n"));
-        QCOMPARE(w->panel<TruthTest>().CT_err->text(),
+        QCOMPARE(w->panel<TruthTest>().CT_err()->text(),
             QStringLiteral(" Ar 35,453   [chlor - Cl]\n  nesprávně:   Cx\n"));
-        QCOMPARE(background(w->panel<TruthTest>().CT_err), WrongColour);
+        QCOMPARE(background(w->panel<TruthTest>().CT_err()), WrongColour);
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("1"));
     }
 
@@ -407,12 +409,12 @@ private Q_SLOTS:
         QVERIFY(t.series().won());
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("7"));
         QCOMPARE(windowColour(*w), RightColour);
-        QCOMPARE(background(t.CT_err), RightColour);
+        QCOMPARE(background(t.CT_err()), RightColour);
         for (int z = 90; z <= 109; ++z)
             QCOMPARE(w->board().Z[z]->background(), RightColour); // the left-out cells follow
-        QVERIFY(t.pictureShown() && t.CT_stop->isHidden());
-        QVERIFY(t.CT_nazev->isHidden() && t.CT_znacka->isHidden() && t.CT_Ar->isHidden());
-        QVERIFY(t.CT_err->isVisible());
+        QVERIFY(t.pictureShown() && t.CT_stop()->isHidden());
+        QVERIFY(t.CT_nazev()->isHidden() && t.CT_znacka()->isHidden() && t.CT_Ar()->isHidden());
+        QVERIFY(t.CT_err()->isVisible());
 
         // The atom turns over the picture: frame 6 at once, then every 70 ms.
         QVERIFY(w->board().CT_Timer->isEnabled());
@@ -433,16 +435,16 @@ private Q_SLOTS:
         QVERIFY(w->isActive(ModeId::CT));
 
         // The picture starts a new series at once.
-        QTest::mouseClick(t.CT_obr, Qt::LeftButton);
+        QTest::mouseClick(t.CT_obr(), Qt::LeftButton);
         QVERIFY(!w->board().CT_Timer->isEnabled());
         QCOMPARE(w->board().CT_Timer->paintedFrame(), -1);
-        QVERIFY(!t.pictureShown() && t.CT_stop->isHidden());
+        QVERIFY(!t.pictureShown() && t.CT_stop()->isHidden());
         QCOMPARE(windowColour(*w), w->board().Bgr);
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("0"));
-        QVERIFY(t.CT_Ar->isVisible() && t.CT_nazev->isVisible());
-        QCOMPARE(QApplication::focusWidget(), t.CT_nazev);
-        QCOMPARE(background(t.CT_err), LightYellow);
+        QVERIFY(t.CT_Ar()->isVisible() && t.CT_nazev()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), t.CT_nazev());
+        QCOMPARE(background(t.CT_err()), LightYellow);
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(w->board().Z[z]->background(), inGroups(z) ? w->board().Bgr : w->board().BgrS);
         right(*w);
@@ -462,14 +464,14 @@ private Q_SLOTS:
         QVERIFY(t.series().lost());
         QCOMPARE(windowColour(*w), WrongColour);
         QVERIFY(t.pictureShown());
-        QVERIFY(t.CT_stop->isVisible());
-        QCOMPARE(t.CT_stop->text(), QStringLiteral("STOP!"));
-        QCOMPARE(textColor(t.CT_stop), VbColor(0x000000FF));
-        QVERIFY(t.CT_Ar->isHidden() && t.CT_nazev->isHidden());
+        QVERIFY(t.CT_stop()->isVisible());
+        QCOMPARE(t.CT_stop()->text(), QStringLiteral("STOP!"));
+        QCOMPARE(textColor(t.CT_stop()), VbColor(0x000000FF));
+        QVERIFY(t.CT_Ar()->isHidden() && t.CT_nazev()->isHidden());
         // The explanation of the last answer stays, on the window's red.
         QVERIFY(t.errCaption().contains(QStringLiteral("  nesprávně:   nic - Q")));
-        QVERIFY(t.CT_err->isVisible());
-        QCOMPARE(background(t.CT_err), WrongColour);
+        QVERIFY(t.CT_err()->isVisible());
+        QCOMPARE(background(t.CT_err()), WrongColour);
         QCOMPARE(w->board().Z[last]->background(), WrongColour);
         QVERIFY(!w->board().CT_Timer->isEnabled());
 
@@ -477,9 +479,9 @@ private Q_SLOTS:
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("6"));
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("2"));
 
-        QTest::mouseClick(t.CT_stop, Qt::LeftButton);
+        QTest::mouseClick(t.CT_stop(), Qt::LeftButton);
         QCOMPARE(windowColour(*w), w->board().Bgr);
-        QVERIFY(!t.pictureShown() && t.CT_Ar->isVisible());
+        QVERIFY(!t.pictureShown() && t.CT_Ar()->isVisible());
         QCOMPARE(w->board().Spatne->text(), QStringLiteral("0"));
         QVERIFY(!t.errCaption().contains(QStringLiteral("nesprávně")));
     }
@@ -502,9 +504,9 @@ private Q_SLOTS:
         QCOMPARE(windowColour(*w), w->board().Bgr);
         QVERIFY(w->menu().mnuCT->isEnabled() && w->menu().mnuBarvy0->menuAction()->isEnabled());
         QVERIFY(!w->activeMode());
-        for (QWidget *c : {static_cast<QWidget *>(t.CT_Ar), static_cast<QWidget *>(t.CT_nazev),
-                 static_cast<QWidget *>(t.CT_znacka), static_cast<QWidget *>(t.CT_err),
-                 static_cast<QWidget *>(t.CT_obr), static_cast<QWidget *>(t.CT_stop),
+        for (QWidget *c : {static_cast<QWidget *>(t.CT_Ar()), static_cast<QWidget *>(t.CT_nazev()),
+                 static_cast<QWidget *>(t.CT_znacka()), static_cast<QWidget *>(t.CT_err()),
+                 static_cast<QWidget *>(t.CT_obr()), static_cast<QWidget *>(t.CT_stop()),
                  static_cast<QWidget *>(w->board().Dobre),
                  static_cast<QWidget *>(w->board().Spatne)})
             QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
@@ -521,7 +523,7 @@ private Q_SLOTS:
         w->menu().mnuNazvy->trigger();
         w->menu().mnuCT->trigger();
         QVERIFY(t.pictureShown());
-        QCOMPARE(t.CT_stop->text(), QStringLiteral("START!"));
+        QCOMPARE(t.CT_stop()->text(), QStringLiteral("START!"));
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
     }
 
@@ -533,7 +535,7 @@ private Q_SLOTS:
         wrong(*w);
         w->menu().mnuOx->trigger();
         QVERIFY(w->isActive(ModeId::Ox) && !w->isActive(ModeId::CT));
-        QVERIFY(w->panel<TruthTest>().CT_Ar->isHidden() && !w->panel<TruthTest>().pictureShown());
+        QVERIFY(w->panel<TruthTest>().CT_Ar()->isHidden() && !w->panel<TruthTest>().pictureShown());
         for (int z = 1; z <= 109; ++z) {
             QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
             QCOMPARE(w->board().Z[z]->toolTip(), w->board().NazevPrvku[z]);
@@ -547,10 +549,10 @@ private Q_SLOTS:
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->menu().mnuPoz->trigger();
-        QTest::mouseClick(w->panel<PlacementTest>().chbLant, Qt::LeftButton);
-        QVERIFY(w->panel<PlacementTest>().chbLant->isChecked());
+        QTest::mouseClick(w->panel<PlacementTest>().chbLant(), Qt::LeftButton);
+        QVERIFY(w->panel<PlacementTest>().chbLant()->isChecked());
         w->menu().mnuCT->trigger();
-        QTest::mouseClick(w->panel<TruthTest>().CT_obr, Qt::LeftButton);
+        QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
         for (int z = 58; z <= 71; ++z)
             QCOMPARE(w->board().Z[z]->background(), w->board().BgrS);
         QCOMPARE(w->board().Z[90]->background(), w->board().Bgr);
@@ -559,7 +561,7 @@ private Q_SLOTS:
             lanthanoidAsked = w->board().T >= 58 && w->board().T <= 71;
             right(*w);
             if (w->panel<TruthTest>().pictureShown())
-                QTest::mouseClick(w->panel<TruthTest>().CT_obr, Qt::LeftButton);
+                QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
         }
         QVERIFY(lanthanoidAsked);
     }
@@ -571,7 +573,7 @@ private Q_SLOTS:
             Zorvan w;
             QVERIFY(w.isActive(ModeId::CT));
             QVERIFY(w.panel<TruthTest>().pictureShown());
-            QCOMPARE(w.panel<TruthTest>().CT_stop->text(), QStringLiteral("START!"));
+            QCOMPARE(w.panel<TruthTest>().CT_stop()->text(), QStringLiteral("START!"));
             w.close();
         }
         QVERIFY(readIni().startsWith("Stav: Test \xC8T\r\n"));

@@ -150,7 +150,7 @@ private Q_SLOTS:
     {
         w->menu().mnuPoz->trigger();
         w->menu().mnuLog->setChecked(true);
-        w->panel<PlacementTest>().PocetPr->setText(QStringLiteral("3"));
+        w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         w->panel<PlacementTest>().PocetPr_LostFocus();
         QList<qint64> times;
         for (int series = 0; series < 41; ++series) {

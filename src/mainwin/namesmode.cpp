@@ -73,15 +73,15 @@ void NamesMode::buildPanel()
         l->hide();
         return l;
     };
-    Czech = picture("Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132,
+    ui.Czech = picture("Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132,
         QStringLiteral(" Český název "), QStringLiteral("Česká vlajka"));
-    Slovak = picture("Slovak", QStringLiteral("flag_sk"), 2000, 370, 204, 132,
+    ui.Slovak = picture("Slovak", QStringLiteral("flag_sk"), 2000, 370, 204, 132,
         QStringLiteral(" Slovenský název "), QStringLiteral("Slovenská vlajka"));
-    Latin = picture("Latin", QStringLiteral("latin"), 2000, 625, 204, 132,
+    ui.Latin = picture("Latin", QStringLiteral("latin"), 2000, 625, 204, 132,
         QStringLiteral(" Latinský název "), QStringLiteral("Latina"));
-    English = picture("English", QStringLiteral("flag_uk"), 2000, 870, 204, 132,
+    ui.English = picture("English", QStringLiteral("flag_uk"), 2000, 870, 204, 132,
         QStringLiteral(" Anglický název "), QStringLiteral("Britská vlajka"));
-    German = picture("German", QStringLiteral("flag_de"), 2000, 1110, 204, 144,
+    ui.German = picture("German", QStringLiteral("flag_de"), 2000, 1110, 204, 144,
         QStringLiteral(" Německý název "), QStringLiteral("Německá vlajka"));
 
     static const struct
@@ -108,17 +108,17 @@ void NamesMode::buildPanel()
         l->installEventFilter(this);
         l->hide();
         b.addFontColorControl(l);
-        Data[i] = l;
+        ui.Data[i] = l;
     }
 }
 
 void NamesMode::enter()
 {
-    if (!Czech)
+    if (!ui.Czech)
         buildPanel();
     b.nFaze = 0;
     for (int i = 1; i <= 3; ++i)
-        Data[i]->show();
+        ui.Data[i]->show();
     for (int i = 1; i <= 8; ++i) {
         b.Text[i]->deselect();
         b.Text[i]->show();
@@ -137,9 +137,9 @@ void NamesMode::enter()
     }
 
     showFlag(slovak);
-    Latin->show();
-    English->show();
-    German->show();
+    ui.Latin->show();
+    ui.English->show();
+    ui.German->show();
 
     QGuiApplication::clipboard()->clear();
     b.Text[8]->clear();
@@ -150,10 +150,10 @@ void NamesMode::enter()
 void NamesMode::teardown()
 {
     for (int i = 1; i <= 3; ++i)
-        Data[i]->hide();
+        ui.Data[i]->hide();
     for (int i = 1; i <= 8; ++i)
         b.Text[i]->hide();
-    for (QLabel *l : {Czech, Slovak, Latin, English, German})
+    for (QLabel *l : {ui.Czech, ui.Slovak, ui.Latin, ui.English, ui.German})
         l->hide();
     b.Frame->hide();
     b.Blank->setFocus();
@@ -213,10 +213,10 @@ void NamesMode::languageSwitched(bool slovak)
 
 void NamesMode::showFlag(bool slovak)
 {
-    if (!Czech)
+    if (!ui.Czech)
         return;
-    Czech->setVisible(!slovak);
-    Slovak->setVisible(slovak);
+    ui.Czech->setVisible(!slovak);
+    ui.Slovak->setVisible(slovak);
     // A reader names the box after the flag beside it.
     b.Text[1]->setAccessibleName(
         slovak ? QStringLiteral("Slovenský název") : QStringLiteral("Český název"));
@@ -253,7 +253,7 @@ bool NamesMode::eventFilter(QObject *watched, QEvent *event)
         }
     }
     for (int i = 1; i <= 3; ++i) {
-        if (watched == Data[i]) {
+        if (watched == ui.Data[i]) {
             Data_Click(i);
             return true;
         }

@@ -34,18 +34,29 @@ public:
     // The names in force changed: the flag follows while the panel shows.
     void languageSwitched(bool slovak);
 
-    // The panel's own controls; created on the first entry.
-    QLabel *Czech = nullptr;
-    QLabel *Slovak = nullptr;
-    QLabel *Latin = nullptr;
-    QLabel *English = nullptr;
-    QLabel *German = nullptr;
-    std::array<QLabel *, 4> Data {}; // 1…3: "Z", "Ar", "E"
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    QLabel *Czech() const { return ui.Czech; }
+    QLabel *Slovak() const { return ui.Slovak; }
+    QLabel *Latin() const { return ui.Latin; }
+    QLabel *English() const { return ui.English; }
+    QLabel *German() const { return ui.German; }
+    const std::array<QLabel *, 4> &Data() const { return ui.Data; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel's own controls; created on the first entry.
+    struct
+    {
+        QLabel *Czech = nullptr;
+        QLabel *Slovak = nullptr;
+        QLabel *Latin = nullptr;
+        QLabel *English = nullptr;
+        QLabel *German = nullptr;
+        std::array<QLabel *, 4> Data {}; // 1…3: "Z", "Ar", "E"
+    } ui;
+
     void buildPanel();
 
     const NameLanguage &m_language;

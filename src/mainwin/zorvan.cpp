@@ -388,7 +388,7 @@ void Zorvan::ZClick(int index)
     Board &b = *m_board;
     b.element.strKonfig.clear(); // the empty cell hands on no configuration
     PrvkyData::DataPrvku(index, b.element);
-    panel<FormulaMode>().tmpKey = false;
+    panel<FormulaMode>().clearTmpKey();
     // Each active mode's branch; one that answers false ends the click.
     for (ModeId id : ClickOrder)
         if (isActive(id) && !m_modes[size_t(id)].panel->cellClick(index, b.element.strKonfig))

@@ -39,10 +39,11 @@ void ConfigMode::createPanel()
     const QFont text = Look::font(QStringLiteral("Tahoma"), 9.6);
     const QFont subshell = Look::font(QStringLiteral("Arial"), 9.6);
 
-    Pr = makeLabel(s, 1500, 1050, 250, 180, small, Qt::AlignRight, QStringLiteral("Pr"));
-    NazevCfg = makeLabel(s, 1780, 935, 1380, 275, text, Qt::AlignLeft, QStringLiteral("NazevCfg"));
-    b.addFontColorControl(Pr);
-    b.addFontColorControl(NazevCfg);
+    ui.Pr = makeLabel(s, 1500, 1050, 250, 180, small, Qt::AlignRight, QStringLiteral("Pr"));
+    ui.NazevCfg
+        = makeLabel(s, 1780, 935, 1380, 275, text, Qt::AlignLeft, QStringLiteral("NazevCfg"));
+    b.addFontColorControl(ui.Pr);
+    b.addFontColorControl(ui.NazevCfg);
 
     // The counts stand higher and in smaller type than their subshells: superscripts.
     static constexpr struct
@@ -66,10 +67,10 @@ void ConfigMode::createPanel()
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k) {
         const auto &c = places[k];
         const bool subshellField = k >= 3 && k % 2 == 1;
-        Konfig[k] = makeLabel(s, c.left, c.top, c.width, c.height,
+        ui.Konfig[k] = makeLabel(s, c.left, c.top, c.width, c.height,
             c.small ? small : (subshellField ? subshell : text),
             c.right ? Qt::AlignRight : Qt::AlignLeft, QStringLiteral("Konfig%1").arg(k));
-        b.addFontColorControl(Konfig[k]);
+        b.addFontColorControl(ui.Konfig[k]);
     }
 
     for (int j = 1; j <= ConfigLayout::LabelCount; ++j) {
@@ -79,43 +80,43 @@ void ConfigMode::createPanel()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->hide();
         b.addFontColorControl(l); // arrow boxes keep their red whatever the colour
-        Konf[j] = l;
+        ui.Konf[j] = l;
     }
 }
 
 void ConfigMode::enter()
 {
-    if (!Pr)
+    if (!ui.Pr)
         createPanel();
     for (int j = 1; j <= ConfigLayout::LabelCount; ++j)
-        Konf[j]->show();
+        ui.Konf[j]->show();
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
-        Konfig[k]->show();
+        ui.Konfig[k]->show();
     if (b.element.ProtonC == 0) {
         // Nothing looked up since start: show a random one of the first hundred.
         const double r = Desktop::instance().random();
         b.element.ProtonC = qint16(qBound(1, int(100 * r + 1), 100));
     }
-    NazevCfg->show();
-    Pr->show();
+    ui.NazevCfg->show();
+    ui.Pr->show();
     b.ZClick(b.element.ProtonC);
 }
 
 void ConfigMode::teardown()
 {
-    if (!Pr)
+    if (!ui.Pr)
         return;
     for (int j = 1; j <= ConfigLayout::LabelCount; ++j)
-        Konf[j]->hide();
+        ui.Konf[j]->hide();
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
-        Konfig[k]->hide();
-    NazevCfg->hide();
-    Pr->hide();
+        ui.Konfig[k]->hide();
+    ui.NazevCfg->hide();
+    ui.Pr->hide();
 }
 
 bool ConfigMode::cellClick(int n, const QString &strKonfig)
 {
-    if (!Pr || !b.isActive(ModeId::Eln))
+    if (!ui.Pr || !b.isActive(ModeId::Eln))
         return true;
 
     b.nPrubeh = 0; // the clicked cell is no longer the hover-lit one
@@ -123,18 +124,18 @@ bool ConfigMode::cellClick(int n, const QString &strKonfig)
     b.Z[n]->setBackground(b.BgrA);
     b.nKlik = qint16(n);
 
-    NazevCfg->setText(b.NazevPrvku[n].trimmed() + QLatin1Char(':'));
-    Pr->setText(QString::number(n));
+    ui.NazevCfg->setText(b.NazevPrvku[n].trimmed() + QLatin1Char(':'));
+    ui.Pr->setText(QString::number(n));
 
     const ConfigLayout::Fields fields = ConfigLayout::split(strKonfig);
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
-        Konfig[k]->setText(fields[k]);
+        ui.Konfig[k]->setText(fields[k]);
 
     const ConfigLayout::Row row = ConfigLayout::upperRow(fields);
     const QFont subshellFont = Look::font(QStringLiteral("Tahoma"), 9);
     const QFont resetFont = Look::font(QStringLiteral("Tahoma"), 7.5);
     for (int j = 1; j <= ConfigLayout::LabelCount; ++j) {
-        OrbitalLabel *l = Konf[j];
+        OrbitalLabel *l = ui.Konf[j];
         const ConfigLayout::Konf &c = row[j];
         if (c.kind != ConfigLayout::Konf::Unused) // an unused label stays where it was, unseen
             l->setGeometry(Twips::toRect(
@@ -152,9 +153,9 @@ bool ConfigMode::cellClick(int n, const QString &strKonfig)
 
 void ConfigMode::languageSwitched()
 {
-    if (!NazevCfg || !b.isActive(ModeId::Eln))
+    if (!ui.NazevCfg || !b.isActive(ModeId::Eln))
         return;
     for (int z = 1; z < TableLayout::CellCount; ++z)
         if (b.Z[z]->background() == b.BgrA)
-            NazevCfg->setText(b.NazevPrvku[z].trimmed() + QLatin1Char(':'));
+            ui.NazevCfg->setText(b.NazevPrvku[z].trimmed() + QLatin1Char(':'));
 }

@@ -25,12 +25,21 @@ public:
     // The name language was switched: the heading of the selected element takes its new name.
     void languageSwitched();
 
-    // The panel, created on first entry.
-    QLabel *Pr = nullptr; // proton number, small and lowered
-    QLabel *NazevCfg = nullptr; // "Železo:"
-    std::array<QLabel *, 11> Konfig {}; // 1…10: core number, core symbol, subshell/count pairs
-    std::array<OrbitalLabel *, 21> Konf {}; // 1…20: the upper row
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    QLabel *Pr() const { return ui.Pr; }
+    QLabel *NazevCfg() const { return ui.NazevCfg; }
+    const std::array<QLabel *, 11> &Konfig() const { return ui.Konfig; }
+    const std::array<OrbitalLabel *, 21> &Konf() const { return ui.Konf; }
 
 private:
+    // The panel, created on first entry.
+    struct
+    {
+        QLabel *Pr = nullptr; // proton number, small and lowered
+        QLabel *NazevCfg = nullptr; // "Železo:"
+        std::array<QLabel *, 11> Konfig {}; // 1…10: core number, core symbol, subshell/count pairs
+        std::array<OrbitalLabel *, 21> Konf {}; // 1…20: the upper row
+    } ui;
+
     void createPanel();
 };

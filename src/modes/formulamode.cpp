@@ -43,26 +43,26 @@ void FormulaMode::createPanel()
 {
     QWidget *s = b.surface();
 
-    Vzorec = new QLabel(s);
-    Vzorec->setObjectName(QStringLiteral("Vzorec"));
-    Vzorec->setAccessibleDescription(QStringLiteral("vzorec"));
-    Vzorec->setGeometry(Twips::toRect(1150, 430, 4800, 250));
-    Vzorec->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Vzorec->setFont(boldArial(9.6));
-    QPalette p = Vzorec->palette();
+    ui.Vzorec = new QLabel(s);
+    ui.Vzorec->setObjectName(QStringLiteral("Vzorec"));
+    ui.Vzorec->setAccessibleDescription(QStringLiteral("vzorec"));
+    ui.Vzorec->setGeometry(Twips::toRect(1150, 430, 4800, 250));
+    ui.Vzorec->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ui.Vzorec->setFont(boldArial(9.6));
+    QPalette p = ui.Vzorec->palette();
     p.setColor(QPalette::WindowText, Qt::black);
-    Vzorec->setPalette(p);
-    Vzorec->hide();
+    ui.Vzorec->setPalette(p);
+    ui.Vzorec->hide();
 
-    MrCl = new QPushButton(QStringLiteral("C"), s);
-    MrCl->setObjectName(QStringLiteral("MrCl"));
-    MrCl->setGeometry(Twips::toRect(8120, 390, 290, 300));
-    MrCl->setFont(boldArial(9.6));
-    MrCl->setFocusPolicy(Qt::NoFocus);
-    MrCl->setAccessibleName(SpokenNames::clearKey());
-    setButtonColor(MrCl, 0x00C0C0FF);
-    MrCl->hide();
-    connect(MrCl, &QPushButton::clicked, this, &FormulaMode::MrCl_Click);
+    ui.MrCl = new QPushButton(QStringLiteral("C"), s);
+    ui.MrCl->setObjectName(QStringLiteral("MrCl"));
+    ui.MrCl->setGeometry(Twips::toRect(8120, 390, 290, 300));
+    ui.MrCl->setFont(boldArial(9.6));
+    ui.MrCl->setFocusPolicy(Qt::NoFocus);
+    ui.MrCl->setAccessibleName(SpokenNames::clearKey());
+    setButtonColor(ui.MrCl, 0x00C0C0FF);
+    ui.MrCl->hide();
+    connect(ui.MrCl, &QPushButton::clicked, this, &FormulaMode::MrCl_Click);
 
     static const char *const captions[15]
         = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "(", ")", "[", "]"};
@@ -79,7 +79,7 @@ void FormulaMode::createPanel()
         key->installEventFilter(this); // hovering lights the key
         key->hide();
         connect(key, &QPushButton::clicked, this, [this, k] { Zn_Click(k); });
-        Zn[size_t(k)] = key;
+        ui.Zn[size_t(k)] = key;
         m_keyBackground[size_t(k)] = ~VbColor(0); // painted below
         setKeyBackground(k, b.BgrS);
     }
@@ -87,7 +87,7 @@ void FormulaMode::createPanel()
 
 void FormulaMode::enter()
 {
-    if (!Vzorec)
+    if (!ui.Vzorec)
         createPanel();
 
     // The cells tell their masses while the mode lasts; a selected cell loses its colour.
@@ -103,33 +103,33 @@ void FormulaMode::enter()
     b.Text[8]->show();
     b.Text[8]->setText(QStringLiteral("0"));
     b.Text[8]->setToolTip(QString());
-    MrCl->show();
-    Vzorec->setText(QString());
-    Vzorec->show();
+    ui.MrCl->show();
+    ui.Vzorec->setText(QString());
+    ui.Vzorec->show();
     for (int k = 0; k < 15; ++k) {
         setKeyBackground(k, b.BgrS);
-        Zn[size_t(k)]->show();
+        ui.Zn[size_t(k)]->show();
     }
 }
 
 void FormulaMode::teardown()
 {
-    if (!Vzorec)
+    if (!ui.Vzorec)
         return;
-    QFont f = Vzorec->font();
+    QFont f = ui.Vzorec->font();
     if (f.pointSizeF() == SmallSize) {
         f.setPointSizeF(NormalSize);
-        Vzorec->setFont(f);
+        ui.Vzorec->setFont(f);
     }
     b.Text[8]->hide();
-    Vzorec->hide();
+    ui.Vzorec->hide();
     b.Text[8]->clear();
-    MrCl->hide();
+    ui.MrCl->hide();
     MrCl_Click(); // the formula never outlives the mode; Text(8) holds "0" again, hidden
     b.Blank->setFocus();
     b.Frame->hide();
     for (int k = 0; k < 15; ++k) {
-        Zn[size_t(k)]->hide();
+        ui.Zn[size_t(k)]->hide();
         setKeyBackground(k, b.BgrS);
     }
     for (int z = 1; z < TableLayout::CellCount; ++z)
@@ -150,19 +150,19 @@ bool FormulaMode::cellClick(int n, const QString &)
 
 void FormulaMode::Zn_Click(int k)
 {
-    showResult(m_formula.keypad(k, tmpKey), k <= 9);
+    showResult(m_formula.keypad(k, m_tmpKey), k <= 9);
     b.Blank->setFocus();
 }
 
 void FormulaMode::MrCl_Click()
 {
-    QFont f = Vzorec->font();
+    QFont f = ui.Vzorec->font();
     if (f.pointSizeF() < NormalSize) {
         f.setPointSizeF(NormalSize);
-        Vzorec->setFont(f);
+        ui.Vzorec->setFont(f);
     }
     b.Text[8]->setText(QStringLiteral("0"));
-    Vzorec->setText(QString());
+    ui.Vzorec->setText(QString());
     m_formula.clear();
     b.Blank->setFocus();
 }
@@ -217,14 +217,14 @@ bool FormulaMode::keyUp(QKeyEvent *event)
         return true;
     }
     if (key >= '0' && key <= '9') {
-        showResult(m_formula.typeDigit(key - '0', tmpKey), true);
+        showResult(m_formula.typeDigit(key - '0', m_tmpKey), true);
     } else if (key == 8) {
-        const Formula::Result r = m_formula.backspace(tmpKey);
+        const Formula::Result r = m_formula.backspace(m_tmpKey);
         showResult(r, true);
         if (r == Formula::Result::Done && m_formula.isBlank())
             b.Text[8]->setText(QStringLiteral("0"));
     } else if (key == ' ') {
-        showResult(m_formula.space(tmpKey), false);
+        showResult(m_formula.space(m_tmpKey), false);
     } else if (key == '*') {
         showResult(m_formula.typeStar(), false);
     } else {
@@ -262,13 +262,13 @@ void FormulaMode::showCaption()
 {
     const QString caption = m_formula.caption();
     // A long formula takes the smaller size until "C" or leaving the mode.
-    if (caption.size() > LongCaption && Vzorec->font().pointSizeF() != SmallSize) {
-        QFont f = Vzorec->font();
+    if (caption.size() > LongCaption && ui.Vzorec->font().pointSizeF() != SmallSize) {
+        QFont f = ui.Vzorec->font();
         f.setPointSizeF(SmallSize);
-        Vzorec->setFont(f);
+        ui.Vzorec->setFont(f);
     }
-    if (Vzorec->text() != caption)
-        Vzorec->setText(caption);
+    if (ui.Vzorec->text() != caption)
+        ui.Vzorec->setText(caption);
 }
 
 void FormulaMode::writeMass(const QString &text)
@@ -285,12 +285,12 @@ void FormulaMode::setKeyBackground(int k, VbColor color)
     if (m_keyBackground[size_t(k)] == color)
         return;
     m_keyBackground[size_t(k)] = color;
-    setButtonColor(Zn[size_t(k)], color);
+    setButtonColor(ui.Zn[size_t(k)], color);
 }
 
 void FormulaMode::applyKeypadBackground()
 {
-    if (!Vzorec)
+    if (!ui.Vzorec)
         return;
     for (int k = 0; k < 15; ++k)
         setKeyBackground(k, b.BgrS);
@@ -298,7 +298,7 @@ void FormulaMode::applyKeypadBackground()
 
 void FormulaMode::keypadHoverClear(int keepKey)
 {
-    if (!Vzorec)
+    if (!ui.Vzorec)
         return;
     for (int k = 0; k < 15; ++k)
         if (k != keepKey && m_keyBackground[size_t(k)] == b.BgrT)
@@ -310,7 +310,7 @@ bool FormulaMode::eventFilter(QObject *watched, QEvent *event)
     const auto type = event->type();
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
         for (int k = 0; k < 15; ++k) {
-            if (Zn[size_t(k)] == watched) {
+            if (ui.Zn[size_t(k)] == watched) {
                 Q_EMIT keyHovered(k);
                 break;
             }

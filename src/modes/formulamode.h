@@ -48,16 +48,17 @@ public:
     // All keypad keys in BgrS again, after the colour has been chosen anew.
     void applyKeypadBackground();
 
-    // The panel, created on the first entry.
-    QLabel *Vzorec = nullptr;
-    QPushButton *MrCl = nullptr;
-    std::array<QPushButton *, 15> Zn {};
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    QLabel *Vzorec() const { return ui.Vzorec; }
+    QPushButton *MrCl() const { return ui.MrCl; }
+    const std::array<QPushButton *, 15> &Zn() const { return ui.Zn; }
     VbColor keyBackground(int k) const { return m_keyBackground[size_t(k)]; }
 
     static QString tooLongText() { return QStringLiteral(" Vzorec nemůže být delší! "); }
 
     // The state of the formula keys; every cell click resets it.
-    bool tmpKey = false;
+    bool tmpKey() const { return m_tmpKey; }
+    void clearTmpKey() { m_tmpKey = false; }
 
 Q_SIGNALS:
     // The mouse is over keypad key k (the hover lights it).
@@ -67,6 +68,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel, created on the first entry.
+    struct
+    {
+        QLabel *Vzorec = nullptr;
+        QPushButton *MrCl = nullptr;
+        std::array<QPushButton *, 15> Zn {};
+    } ui;
+    bool m_tmpKey = false;
+
     void createPanel();
     static int formulaKey(const QKeyEvent *event);
     // Shows what an input did: the caption always, Mr when it was recomputed, a message

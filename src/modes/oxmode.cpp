@@ -34,36 +34,36 @@ void OxMode::createPanel()
         Look::setButtonColor(button, OxidationTable::buttonColor(k));
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, k] { Ox_Click(k); });
-        Ox[k] = button;
+        ui.Ox[k] = button;
     }
 
-    lblOx = new QLabel(s);
-    lblOx->setObjectName(QStringLiteral("lblOx"));
-    lblOx->setGeometry(Twips::toRect(2700, 1000, 2000, 250));
-    lblOx->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
-    lblOx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblOx->setToolTip(QStringLiteral(" v závorce neběžná oxidační čísla "));
-    lblOx->setAttribute(Qt::WA_NoMousePropagation);
-    lblOx->hide();
+    ui.lblOx = new QLabel(s);
+    ui.lblOx->setObjectName(QStringLiteral("lblOx"));
+    ui.lblOx->setGeometry(Twips::toRect(2700, 1000, 2000, 250));
+    ui.lblOx->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
+    ui.lblOx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui.lblOx->setToolTip(QStringLiteral(" v závorce neběžná oxidační čísla "));
+    ui.lblOx->setAttribute(Qt::WA_NoMousePropagation);
+    ui.lblOx->hide();
 }
 
 void OxMode::enter()
 {
-    if (!lblOx)
+    if (!ui.lblOx)
         createPanel();
-    for (QPushButton *button : Ox)
+    for (QPushButton *button : ui.Ox)
         button->show();
-    lblOx->clear(); // empty until the first click
-    lblOx->show();
+    ui.lblOx->clear(); // empty until the first click
+    ui.lblOx->show();
 }
 
 void OxMode::teardown()
 {
-    if (!lblOx)
+    if (!ui.lblOx)
         return;
-    for (QPushButton *button : Ox)
+    for (QPushButton *button : ui.Ox)
         button->hide();
-    lblOx->hide();
+    ui.lblOx->hide();
     for (int z = 1; z < TableLayout::CellCount; ++z)
         if (b.Z[z]->background() != b.BgrS)
             b.Z[z]->setBackground(b.BgrS);
@@ -76,17 +76,17 @@ void OxMode::Ox_Click(int k)
     const VbColor colour = OxidationTable::buttonColor(k);
     for (int n : OxidationTable::OxPrvky(k, OxNebezne))
         b.Z[n]->setBackground(colour); // 0 stands for no element and paints the hidden cell
-    lblOx->clear();
+    ui.lblOx->clear();
 }
 
 bool OxMode::cellClick(int n, const QString &)
 {
-    if (!lblOx || !b.isActive(ModeId::Ox))
+    if (!ui.lblOx || !b.isActive(ModeId::Ox))
         return true;
     for (ElementCell *cell : b.Z)
         if (cell->background() != b.BgrS)
             cell->setBackground(b.BgrS);
     b.Z[n]->setBackground(b.BgrA);
-    lblOx->setText(OxidationTable::lblOxCaption(n));
+    ui.lblOx->setText(OxidationTable::lblOxCaption(n));
     return true;
 }

@@ -25,12 +25,19 @@ public:
     // Paints the elements that commonly show the oxidation number of button k.
     void Ox_Click(int k);
 
-    // The panel, created on first entry.
-    std::array<QPushButton *, 12> Ox {};
-    QLabel *lblOx = nullptr;
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    const std::array<QPushButton *, 12> &Ox() const { return ui.Ox; }
+    QLabel *lblOx() const { return ui.lblOx; }
     // The uncommon list of the button last looked up.
     QList<int> OxNebezne;
 
 private:
+    // The panel, created on first entry.
+    struct
+    {
+        std::array<QPushButton *, 12> Ox {};
+        QLabel *lblOx = nullptr;
+    } ui;
+
     void createPanel();
 };

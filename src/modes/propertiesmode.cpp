@@ -42,7 +42,7 @@ void PropertiesMode::createPanel()
         button->setCursor(cursor);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, k] { btnVl_Click(k); });
-        btnVl[size_t(k)] = button;
+        ui.btnVl[size_t(k)] = button;
     }
 
     for (int k = 0; k < LegendCount; ++k) {
@@ -65,15 +65,15 @@ void PropertiesMode::createPanel()
         l->setButton(isClickable(k));
         connect(l, &ClickLabel::clicked, this, [this, k] { lblVl_Click(k); });
         l->hide();
-        lblVl[size_t(k)] = l;
+        ui.lblVl[size_t(k)] = l;
     }
 }
 
 VbColor PropertiesMode::legendColor(int k) const
 {
-    if (!lblVl[size_t(k)])
+    if (!ui.lblVl[size_t(k)])
         return PropertyClasses::legendColor(k);
-    return fromQColor(lblVl[size_t(k)]->palette().color(QPalette::Window));
+    return fromQColor(ui.lblVl[size_t(k)]->palette().color(QPalette::Window));
 }
 
 std::optional<VbColor> PropertiesMode::liquidBlink() const
@@ -85,11 +85,11 @@ std::optional<VbColor> PropertiesMode::liquidBlink() const
 
 void PropertiesMode::enter()
 {
-    if (!btnVl[0])
+    if (!ui.btnVl[0])
         createPanel();
-    for (QLabel *l : lblVl)
+    for (QLabel *l : ui.lblVl)
         l->hide();
-    for (QPushButton *button : btnVl)
+    for (QPushButton *button : ui.btnVl)
         button->show();
     // The cells take no clicks here: the system's pointer instead of the cells' own.
     for (int z = 1; z < TableLayout::CellCount; ++z)
@@ -100,12 +100,12 @@ void PropertiesMode::enter()
 
 void PropertiesMode::teardown()
 {
-    if (!btnVl[0])
+    if (!ui.btnVl[0])
         return;
     bool hadFocus = false;
-    for (QLabel *l : lblVl)
+    for (QLabel *l : ui.lblVl)
         l->hide();
-    for (QPushButton *button : btnVl) {
+    for (QPushButton *button : ui.btnVl) {
         hadFocus = hadFocus || button->hasFocus();
         button->hide();
     }
@@ -127,10 +127,10 @@ void PropertiesMode::paintView(View view)
     const VbColor base = legendColor(BaseLegend);
     for (int z = 1; z < TableLayout::CellCount; ++z)
         b.Z[z]->setBackground(base);
-    for (QLabel *l : lblVl)
+    for (QLabel *l : ui.lblVl)
         l->hide();
     for (int k : viewLegends(view)) {
-        lblVl[size_t(k)]->show();
+        ui.lblVl[size_t(k)]->show();
         const VbColor c = legendColor(k);
         for (int z : members(k))
             b.Z[z]->setBackground(c);

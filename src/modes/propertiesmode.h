@@ -37,11 +37,21 @@ public:
     // The colour the blinking elements take while the state view shows ("kapalné"), else none.
     std::optional<VbColor> liquidBlink() const;
 
-    // The panel, created on the first entry.
-    std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
-    std::array<QLabel *, PropertyClasses::LegendCount> lblVl {};
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    const std::array<QPushButton *, PropertyClasses::ButtonCount> &btnVl() const
+    {
+        return ui.btnVl;
+    }
+    const std::array<QLabel *, PropertyClasses::LegendCount> &lblVl() const { return ui.lblVl; }
 
 private:
+    // The panel, created on the first entry.
+    struct
+    {
+        std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
+        std::array<QLabel *, PropertyClasses::LegendCount> lblVl {};
+    } ui;
+
     void createPanel();
     void paintView(PropertyClasses::View view);
 

@@ -65,31 +65,31 @@ void PlacementTest::mnuLogClear_Click()
 
 void PlacementTest::symbolColourChosen()
 {
-    if (TestP)
-        Look::setTextColor(TestP, b.FontColorZn);
+    if (ui.TestP)
+        Look::setTextColor(ui.TestP, b.FontColorZn);
 }
 
 void PlacementTest::cellFontChosen()
 {
-    if (!TestP)
+    if (!ui.TestP)
         return;
     QFont big = b.cellFont();
     big.setPointSizeF(big.pointSizeF() + 3);
     // Only what differs, so an unchanged font costs no new layout.
-    const QFont now = TestP->font();
+    const QFont now = ui.TestP->font();
     if (now.family() != big.family() || now.pointSizeF() != big.pointSizeF()
         || now.bold() != big.bold() || now.italic() != big.italic())
-        TestP->setFont(big);
+        ui.TestP->setFont(big);
 }
 
 bool PlacementTest::lanthanoidsIncluded() const
 {
-    return chbLant->isChecked();
+    return ui.chbLant->isChecked();
 }
 
 bool PlacementTest::lateIncluded() const
 {
-    return chbAct->isChecked();
+    return ui.chbAct->isChecked();
 }
 
 void PlacementTest::createPanel()
@@ -97,31 +97,31 @@ void PlacementTest::createPanel()
     QWidget *s = b.surface();
     b.createCounters();
 
-    TestP = new QLabel(s);
-    TestP->setObjectName(QStringLiteral("TestP"));
-    TestP->setGeometry(Twips::toRect(2340, 240, 555, 600));
-    TestP->setFrameStyle(QFrame::Box | QFrame::Plain);
-    TestP->setLineWidth(1);
-    TestP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    TestP->setAttribute(Qt::WA_NoMousePropagation);
-    TestP->hide();
+    ui.TestP = new QLabel(s);
+    ui.TestP->setObjectName(QStringLiteral("TestP"));
+    ui.TestP->setGeometry(Twips::toRect(2340, 240, 555, 600));
+    ui.TestP->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui.TestP->setLineWidth(1);
+    ui.TestP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui.TestP->setAttribute(Qt::WA_NoMousePropagation);
+    ui.TestP->hide();
 
-    PocetPr = new QLineEdit(QStringLiteral("30"), s);
-    PocetPr->setObjectName(QStringLiteral("PocetPr"));
-    PocetPr->setGeometry(Twips::toRect(3480, 240, 405, 300));
-    PocetPr->setAlignment(Qt::AlignRight);
-    PocetPr->setAccessibleName(QStringLiteral("počet zkoušených prvků")); // the label beside it
-    PocetPr->installEventFilter(this);
-    PocetPr->hide();
+    ui.PocetPr = new QLineEdit(QStringLiteral("30"), s);
+    ui.PocetPr->setObjectName(QStringLiteral("PocetPr"));
+    ui.PocetPr->setGeometry(Twips::toRect(3480, 240, 405, 300));
+    ui.PocetPr->setAlignment(Qt::AlignRight);
+    ui.PocetPr->setAccessibleName(QStringLiteral("počet zkoušených prvků")); // the label beside it
+    ui.PocetPr->installEventFilter(this);
+    ui.PocetPr->hide();
 
-    Pocet = new QLabel(QStringLiteral("počet zkoušených prvků"), s);
-    Pocet->setObjectName(QStringLiteral("Pocet"));
-    Pocet->setGeometry(Twips::toRect(3960, 270, 1900, 250));
-    Pocet->setAttribute(Qt::WA_NoMousePropagation);
+    ui.Pocet = new QLabel(QStringLiteral("počet zkoušených prvků"), s);
+    ui.Pocet->setObjectName(QStringLiteral("Pocet"));
+    ui.Pocet->setGeometry(Twips::toRect(3960, 270, 1900, 250));
+    ui.Pocet->setAttribute(Qt::WA_NoMousePropagation);
     // Not among the controls a colour choice changes: made on the first entry, it still takes
     // the colour the window had at start-up.
-    Look::setTextColor(Pocet, b.startFontColor);
-    Pocet->hide();
+    Look::setTextColor(ui.Pocet, b.startFontColor);
+    ui.Pocet->hide();
 
     const auto checkBox = [&](const QString &caption, const char *name, const QRect &place,
                               Group group) {
@@ -135,22 +135,22 @@ void PlacementTest::createPanel()
         box->hide();
         return box;
     };
-    chbLant = checkBox(QStringLiteral("včetně Lanthanoidů "), "chbLant",
+    ui.chbLant = checkBox(QStringLiteral("včetně Lanthanoidů "), "chbLant",
         Twips::toRect(3480, 550, 1800, 300), Group::Lanthanoids);
-    chbAct = checkBox(QStringLiteral("včetně Aktinoidů"), "chbAct",
+    ui.chbAct = checkBox(QStringLiteral("včetně Aktinoidů"), "chbAct",
         Twips::toRect(3480, 850, 1800, 195), Group::Late);
-    chbAct->setToolTip(QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
-                                      "tedy i Rutherdfordium až Meitnerium)"));
+    ui.chbAct->setToolTip(QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                                         "tedy i Rutherdfordium až Meitnerium)"));
 }
 
 int PlacementTest::limit() const
 {
-    return PlacementSeries::limit(chbLant->isChecked(), chbAct->isChecked());
+    return PlacementSeries::limit(ui.chbLant->isChecked(), ui.chbAct->isChecked());
 }
 
 void PlacementTest::enter()
 {
-    if (!TestP)
+    if (!ui.TestP)
         createPanel();
     m_active = true;
     // A lanthanum or actinium blink carried in from the keyboard ends here: the timer's effect
@@ -163,18 +163,18 @@ void PlacementTest::enter()
     // on first entry, and the font and colours may have been chosen since.
     QFont big = b.cellFont();
     big.setPointSizeF(big.pointSizeF() + 3);
-    TestP->setFont(big);
-    Look::setTextColor(TestP, b.FontColorZn);
-    Look::setBackground(TestP, b.BgrS);
-    TestP->show();
+    ui.TestP->setFont(big);
+    Look::setTextColor(ui.TestP, b.FontColorZn);
+    Look::setBackground(ui.TestP, b.BgrS);
+    ui.TestP->show();
 
     // Every cell blank, no name in a tooltip; the first element is set below.
     m_series.start(0);
     Quiz::hideNames(b);
     paintCells();
     for (QWidget *c : {static_cast<QWidget *>(b.Dobre), static_cast<QWidget *>(b.Spatne),
-             static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
-             static_cast<QWidget *>(PocetPr), static_cast<QWidget *>(Pocet)})
+             static_cast<QWidget *>(ui.chbLant), static_cast<QWidget *>(ui.chbAct),
+             static_cast<QWidget *>(ui.PocetPr), static_cast<QWidget *>(ui.Pocet)})
         c->show();
     chbLant_MouseUp();
     chbAct_MouseUp();
@@ -189,16 +189,16 @@ void PlacementTest::enter()
 
 void PlacementTest::teardown()
 {
-    if (!TestP)
+    if (!ui.TestP)
         return;
     m_active = false;
     b.tmpTestZn = qint16(m_series.leave());
     b.T = 0;
-    TestP->hide();
+    ui.TestP->hide();
     Quiz::restoreCells(b);
     for (QWidget *c : {static_cast<QWidget *>(b.Dobre), static_cast<QWidget *>(b.Spatne),
-             static_cast<QWidget *>(chbLant), static_cast<QWidget *>(chbAct),
-             static_cast<QWidget *>(Pocet), static_cast<QWidget *>(PocetPr)})
+             static_cast<QWidget *>(ui.chbLant), static_cast<QWidget *>(ui.chbAct),
+             static_cast<QWidget *>(ui.Pocet), static_cast<QWidget *>(ui.PocetPr)})
         c->hide();
     showCounts(0, 0);
     b.Blank->setFocus();
@@ -207,7 +207,7 @@ void PlacementTest::teardown()
 void PlacementTest::showAsked()
 {
     b.T = m_series.T;
-    TestP->setText(b.Z[m_series.T]->text());
+    ui.TestP->setText(b.Z[m_series.T]->text());
 }
 
 void PlacementTest::showCounts(int dobre, int spatne)
@@ -237,29 +237,29 @@ void PlacementTest::warnCount()
 
 void PlacementTest::PocetPr_LostFocus()
 {
-    if (!PocetPr)
+    if (!ui.PocetPr)
         createPanel();
-    const PlacementSeries::CountCheck c = PlacementSeries::checkCount(PocetPr->text(), limit());
-    PocetPr->setText(c.text);
+    const PlacementSeries::CountCheck c = PlacementSeries::checkCount(ui.PocetPr->text(), limit());
+    ui.PocetPr->setText(c.text);
     if (c.notNumeric) {
         warnCount();
-        if (PocetPr->isVisible())
-            PocetPr->setFocus();
+        if (ui.PocetPr->isVisible())
+            ui.PocetPr->setFocus();
     }
 }
 
 void PlacementTest::chbLant_MouseUp()
 {
-    if (!chbLant)
+    if (!ui.chbLant)
         createPanel();
-    groupMouseUp(Group::Lanthanoids, chbLant);
+    groupMouseUp(Group::Lanthanoids, ui.chbLant);
 }
 
 void PlacementTest::chbAct_MouseUp()
 {
-    if (!chbAct)
+    if (!ui.chbAct)
         createPanel();
-    groupMouseUp(Group::Late, chbAct);
+    groupMouseUp(Group::Late, ui.chbAct);
 }
 
 void PlacementTest::groupMouseUp(Group group, const QCheckBox *box)
@@ -276,13 +276,13 @@ bool PlacementTest::cellClick(int n, const QString &)
     if (!m_active)
         return true;
     const PlacementSeries::Answer a
-        = m_series.answer(n, PocetPr->text(), chbLant->isChecked(), chbAct->isChecked(),
+        = m_series.answer(n, ui.PocetPr->text(), ui.chbLant->isChecked(), ui.chbAct->isChecked(),
             Desktop::instance().elapsedMs(), [] { return Desktop::instance().random(); });
     if (a.countText)
-        PocetPr->setText(*a.countText);
+        ui.PocetPr->setText(*a.countText);
     if (a.ignored) {
         warnCount();
-        PocetPr->setFocus();
+        ui.PocetPr->setFocus();
         return false;
     }
 
@@ -335,7 +335,7 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
 
 bool PlacementTest::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PocetPr && event->type() == QEvent::FocusOut && m_active) {
+    if (watched == ui.PocetPr && event->type() == QEvent::FocusOut && m_active) {
         // The focus moved to another control of the window; switching windows or opening a
         // menu is no leaving. Run after the focus change, since the rule may show a message.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

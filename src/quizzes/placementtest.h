@@ -50,18 +50,28 @@ public:
 
     const PlacementSeries &series() const { return m_series; }
 
-    // The panel, created on first use.
-    // Dobre and Spatne are the window's: the hour-of-truth test shows them too.
-    QLabel *TestP = nullptr;
-    QLineEdit *PocetPr = nullptr;
-    QLabel *Pocet = nullptr;
-    QCheckBox *chbLant = nullptr;
-    QCheckBox *chbAct = nullptr;
+    // The panel's widgets, for the tests and the screen reader; null before the first use.
+    QLabel *TestP() const { return ui.TestP; }
+    QLineEdit *PocetPr() const { return ui.PocetPr; }
+    QLabel *Pocet() const { return ui.Pocet; }
+    QCheckBox *chbLant() const { return ui.chbLant; }
+    QCheckBox *chbAct() const { return ui.chbAct; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel, created on first use.
+    // Dobre and Spatne are the board's: the hour-of-truth test shows them too.
+    struct
+    {
+        QLabel *TestP = nullptr;
+        QLineEdit *PocetPr = nullptr;
+        QLabel *Pocet = nullptr;
+        QCheckBox *chbLant = nullptr;
+        QCheckBox *chbAct = nullptr;
+    } ui;
+
     void createPanel();
     void groupMouseUp(PlacementSeries::Group group, const QCheckBox *box);
     int limit() const;

@@ -70,21 +70,21 @@ void TruthTest::createPanel()
         return box;
     };
 
-    CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390),
+    ui.CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390),
         QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
-    CT_nazev = box(
+    ui.CT_nazev = box(
         "CT_nazev", Twips::toRect(3100, 300, 2000, 390), QStringLiteral(" vložte název prvku "));
-    CT_znacka = box(
+    ui.CT_znacka = box(
         "CT_znacka", Twips::toRect(5300, 300, 600, 390), QStringLiteral(" vložte značku prvku "));
-    CT_znacka->setAlignment(Qt::AlignCenter);
-    CT_nazev->setAccessibleName(QStringLiteral("název prvku"));
-    CT_znacka->setAccessibleName(QStringLiteral("značka prvku"));
+    ui.CT_znacka->setAlignment(Qt::AlignCenter);
+    ui.CT_nazev->setAccessibleName(QStringLiteral("název prvku"));
+    ui.CT_znacka->setAccessibleName(QStringLiteral("značka prvku"));
 
-    CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
-    CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
-    CT_err->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CT_err->setWordWrap(true);
-    CT_err->setAutoFillBackground(true);
+    ui.CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
+    ui.CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
+    ui.CT_err->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui.CT_err->setWordWrap(true);
+    ui.CT_err->setAutoFillBackground(true);
 
     // The picture lies over the middle of the table at its own size; the pupil must click it
     // before anything else, so it takes the clicks the cells beneath would get.
@@ -92,18 +92,18 @@ void TruthTest::createPanel()
     auto *stop = new ClickLabel(s);
     for (ClickLabel *l : {picture, stop})
         connect(l, &ClickLabel::clicked, this, &TruthTest::CT_obr_Click);
-    CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
+    ui.CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
         QStringLiteral(" pokračovat "), picture);
     // The hand of the test's picture is the window's own pointer of clickable controls.
-    CT_obr->setCursor(Artwork::cellCursor());
-    CT_obr->setAccessibleName(QStringLiteral("Televize"));
-    CT_obr->setPixmap(Artwork::picture(
+    ui.CT_obr->setCursor(Artwork::cellCursor());
+    ui.CT_obr->setAccessibleName(QStringLiteral("Televize"));
+    ui.CT_obr->setPixmap(Artwork::picture(
         QStringLiteral("television"), PictureSize, b.surface()->devicePixelRatioF()));
 
-    CT_stop = label(
+    ui.CT_stop = label(
         "CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "), stop);
-    CT_stop->setAlignment(Qt::AlignCenter);
-    CT_stop->setCursor(Artwork::cellCursor());
+    ui.CT_stop->setAlignment(Qt::AlignCenter);
+    ui.CT_stop->setCursor(Artwork::cellCursor());
 
     drawAtomFrames();
 }
@@ -115,9 +115,9 @@ void TruthTest::drawAtomFrames()
     // down to 0; frame k is the atom's frame 6 - k, so that it turns the way the About
     // dialog's does.
     const qreal ratio = b.surface()->devicePixelRatioF();
-    const QPixmap tv = CT_obr->pixmap();
+    const QPixmap tv = ui.CT_obr->pixmap();
     const QRect place = SharedTimer::animationPlace(QPixmap(FrameSize)); // in the surface
-    const QPoint offset = place.topLeft() - CT_obr->pos();
+    const QPoint offset = place.topLeft() - ui.CT_obr->pos();
     const QRect crop(offset * ratio, FrameSize * ratio);
     for (int k = 0; k < Atom::FrameCount; ++k) {
         QPixmap frame = tv.copy(crop);
@@ -131,7 +131,7 @@ void TruthTest::drawAtomFrames()
 
 bool TruthTest::pictureShown() const
 {
-    return CT_obr && !CT_obr->isHidden();
+    return ui.CT_obr && !ui.CT_obr->isHidden();
 }
 
 // --- CT_err -----------------------------------------------------------------------------------
@@ -142,13 +142,13 @@ void TruthTest::setErr(const QString &caption)
     // The label breaks its lines at LF alone.
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    CT_err->setText(shown);
+    ui.CT_err->setText(shown);
     setErrBackground(TruthSeries::errBackground(caption, windowColour()));
 }
 
 void TruthTest::setErrBackground(quint32 colour)
 {
-    Look::setBackground(CT_err, colour);
+    Look::setBackground(ui.CT_err, colour);
 }
 
 // --- cells and the window ---------------------------------------------------------------------
@@ -204,14 +204,14 @@ double TruthTest::CT()
 
 void TruthTest::showMass()
 {
-    CT_Ar->setText(NumberText::mass(CT()));
+    ui.CT_Ar->setText(NumberText::mass(CT()));
 }
 
 // --- entering and leaving ---------------------------------------------------------------------
 
 void TruthTest::enter()
 {
-    if (!CT_Ar)
+    if (!ui.CT_Ar)
         createPanel();
     setWindowColour(b.Bgr);
     // A lanthanum or actinium blink carried in from the keyboard ends here: the timer's effect
@@ -223,8 +223,8 @@ void TruthTest::enter()
     b.Spatne->setGeometry(Twips::toRect(2200, 900, 315, 225));
     b.nFaze = 0;
 
-    Look::setTextColor(CT_Ar, b.FontColorZn);
-    Look::setTextColor(CT_err, b.FontColorZn);
+    Look::setTextColor(ui.CT_Ar, b.FontColorZn);
+    Look::setTextColor(ui.CT_err, b.FontColorZn);
     setErr(TruthSeries::instructions());
 
     Quiz::hideNames(b);
@@ -234,31 +234,31 @@ void TruthTest::enter()
     groupsFollowBoxes();
 
     showMass();
-    CT_nazev->show();
-    CT_znacka->show();
-    CT_err->show();
-    if (CT_Ar->isHidden()) {
+    ui.CT_nazev->show();
+    ui.CT_znacka->show();
+    ui.CT_err->show();
+    if (ui.CT_Ar->isHidden()) {
         // Not running before: the pupil starts the first series by clicking the picture.
-        CT_obr->show();
-        CT_obr->raise(); // over every panel made since
+        ui.CT_obr->show();
+        ui.CT_obr->raise(); // over every panel made since
         showStop(QStringLiteral("START!"), StartColour);
     }
 }
 
 void TruthTest::teardown()
 {
-    if (!CT_Ar)
+    if (!ui.CT_Ar)
         return;
     // The picture's rule first: it stops the animation and, after a played series, starts a
     // new one that the steps below take down again; only its element stays, in tmpTestZn.
     CT_obr_Click();
-    for (QWidget *c : {static_cast<QWidget *>(CT_Ar), static_cast<QWidget *>(CT_nazev),
-             static_cast<QWidget *>(CT_znacka), static_cast<QWidget *>(CT_err),
+    for (QWidget *c : {static_cast<QWidget *>(ui.CT_Ar), static_cast<QWidget *>(ui.CT_nazev),
+             static_cast<QWidget *>(ui.CT_znacka), static_cast<QWidget *>(ui.CT_err),
              static_cast<QWidget *>(b.Dobre), static_cast<QWidget *>(b.Spatne)})
         c->hide();
     setErr(QString());
-    CT_nazev->clear();
-    CT_znacka->clear();
+    ui.CT_nazev->clear();
+    ui.CT_znacka->clear();
     setWindowColour(b.Bgr);
     Quiz::restoreCells(b);
     m_series.leave();
@@ -269,56 +269,56 @@ void TruthTest::teardown()
 
 void TruthTest::CT_obr_Click()
 {
-    CT_obr->hide();
-    CT_stop->hide();
-    CT_Ar->show();
+    ui.CT_obr->hide();
+    ui.CT_stop->hide();
+    ui.CT_Ar->show();
     if (m_series.answers() != 0) {
         setErr(QString());
         b.CT_Timer->setEnabled(false);
         enter(); // a new series at once: CT_Ar shows, so no "START!"
     }
-    CT_nazev->setFocus();
+    ui.CT_nazev->setFocus();
 }
 
 void TruthTest::showStop(const QString &caption, quint32 colour)
 {
-    Look::setTextColor(CT_stop, colour);
-    CT_stop->setText(caption);
+    Look::setTextColor(ui.CT_stop, colour);
+    ui.CT_stop->setText(caption);
     // Sized to its text, about the middle of its place: the middle of the screen.
     const QRect place = Twips::toRect(4260, 2450, 675, 300);
-    CT_stop->adjustSize();
-    QRect r = CT_stop->geometry();
+    ui.CT_stop->adjustSize();
+    QRect r = ui.CT_stop->geometry();
     r.moveCenter(place.center());
-    CT_stop->setGeometry(r);
-    CT_stop->show();
-    CT_stop->raise();
+    ui.CT_stop->setGeometry(r);
+    ui.CT_stop->show();
+    ui.CT_stop->raise();
 }
 
 // --- answering --------------------------------------------------------------------------------
 
 void TruthTest::CT_znacka_LostFocus()
 {
-    const QString cased = TruthSeries::symbolCase(CT_znacka->text());
-    if (cased != CT_znacka->text())
-        CT_znacka->setText(cased);
+    const QString cased = TruthSeries::symbolCase(ui.CT_znacka->text());
+    if (cased != ui.CT_znacka->text())
+        ui.CT_znacka->setText(cased);
 }
 
 bool TruthTest::cellClick(int n, const QString &)
 {
-    if (!CT_Ar || pictureShown() || m_series.over())
+    if (!ui.CT_Ar || pictureShown() || m_series.over())
         return false;
     setErr(QString());
     setErrBackground(b.Bgr);
 
     const int asked = m_series.T;
-    const TruthSeries::Answer a = m_series.answer(n, {CT_nazev->text(), CT_znacka->text()},
-        {b.NazevPrvku[size_t(asked)], b.Z[asked]->text(), CT_Ar->text()});
+    const TruthSeries::Answer a = m_series.answer(n, {ui.CT_nazev->text(), ui.CT_znacka->text()},
+        {b.NazevPrvku[size_t(asked)], b.Z[asked]->text(), ui.CT_Ar->text()});
     if (a.ignored)
         return false;
-    CT_znacka->setText(a.symbolBox);
+    ui.CT_znacka->setText(a.symbolBox);
     if (a.inputError) {
         setErr(TruthSeries::errorCaption(a.inputError->message));
-        (a.inputError->focus == TruthSeries::Focus::Name ? CT_nazev : CT_znacka)->setFocus();
+        (a.inputError->focus == TruthSeries::Focus::Name ? ui.CT_nazev : ui.CT_znacka)->setFocus();
         return false;
     }
 
@@ -349,10 +349,10 @@ bool TruthTest::cellClick(int n, const QString &)
     cell->setToolTip(QLatin1Char(' ') + b.NazevPrvku[size_t(asked)] + QLatin1Char(' '));
 
     showMass(); // the next element, also after the end of the series
-    CT_nazev->clear();
-    CT_znacka->clear();
-    if (!CT_nazev->isHidden())
-        CT_nazev->setFocus();
+    ui.CT_nazev->clear();
+    ui.CT_znacka->clear();
+    if (!ui.CT_nazev->isHidden())
+        ui.CT_nazev->setFocus();
     else
         b.Blank->setFocus(); // no hidden box keeps the keys
     return false;
@@ -363,10 +363,10 @@ void TruthTest::endOfSeries(quint32 colour)
     setWindowColour(colour);
     setErrBackground(colour);
     groupsFollowBoxes(); // the groups left out take the new colour
-    CT_obr->show();
-    CT_obr->raise();
-    for (QWidget *c : {static_cast<QWidget *>(CT_nazev), static_cast<QWidget *>(CT_znacka),
-             static_cast<QWidget *>(CT_Ar)})
+    ui.CT_obr->show();
+    ui.CT_obr->raise();
+    for (QWidget *c : {static_cast<QWidget *>(ui.CT_nazev), static_cast<QWidget *>(ui.CT_znacka),
+             static_cast<QWidget *>(ui.CT_Ar)})
         c->hide();
 }
 
@@ -374,7 +374,7 @@ bool TruthTest::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (watched == CT_znacka) {
+        if (watched == ui.CT_znacka) {
             // Leaving the box for another control; switching windows or opening a menu is no
             // leaving.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

@@ -53,18 +53,29 @@ public:
     static constexpr QSize PictureSize {129, 108}; // the television, in pixels
     static constexpr QSize FrameSize {32, 28}; // one frame of the atom
 
-    // The panel, created on first entry. Dobre and Spatne are the window's.
-    QLabel *CT_Ar = nullptr;
-    QLineEdit *CT_nazev = nullptr;
-    QLineEdit *CT_znacka = nullptr;
-    QLabel *CT_err = nullptr;
-    QLabel *CT_obr = nullptr;
-    QLabel *CT_stop = nullptr;
+    // The panel's widgets, for the tests and the screen reader; null before the first entry.
+    QLabel *CT_Ar() const { return ui.CT_Ar; }
+    QLineEdit *CT_nazev() const { return ui.CT_nazev; }
+    QLineEdit *CT_znacka() const { return ui.CT_znacka; }
+    QLabel *CT_err() const { return ui.CT_err; }
+    QLabel *CT_obr() const { return ui.CT_obr; }
+    QLabel *CT_stop() const { return ui.CT_stop; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel, created on first entry. Dobre and Spatne are the board's.
+    struct
+    {
+        QLabel *CT_Ar = nullptr;
+        QLineEdit *CT_nazev = nullptr;
+        QLineEdit *CT_znacka = nullptr;
+        QLabel *CT_err = nullptr;
+        QLabel *CT_obr = nullptr;
+        QLabel *CT_stop = nullptr;
+    } ui;
+
     void createPanel();
     void drawAtomFrames();
     void setErr(const QString &caption);

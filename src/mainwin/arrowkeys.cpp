@@ -2,8 +2,10 @@
 
 namespace ArrowKeys {
 
-void keyUp(int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select)
+void keyUp(int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select,
+    PrvkyData::Edition edition)
 {
+    const bool full = edition == PrvkyData::Edition::Iupac2021;
     switch (keyCode) {
     case Up:
         if (protonC() == 3)
@@ -16,7 +18,10 @@ void keyUp(int keyCode, const std::function<int()> &protonC, const std::function
             select(protonC() - 32); // the actinoid row reaches the lanthanoid row
         break;
     case Down:
-        if (protonC() > 39 && protonC() < 78)
+        // Before the rules below, which would carry Pd…Xe on through Pt…Rn.
+        if (full && protonC() >= 78 && protonC() <= 86)
+            select(protonC() + 32);
+        else if (protonC() > 39 && protonC() < 78)
             select(protonC() + 32);
         if (protonC() > 12 && protonC() < 40)
             select(protonC() + 18);
@@ -26,7 +31,7 @@ void keyUp(int keyCode, const std::function<int()> &protonC, const std::function
             select(3);
         break;
     case Right:
-        if (protonC() < 109)
+        if (protonC() < PrvkyData::elementCount(edition))
             select(protonC() + 1);
         break;
     case Left:
@@ -41,10 +46,10 @@ void keyUp(int keyCode, const std::function<int()> &protonC, const std::function
         select(StartElement);
 }
 
-int target(int keyCode, int z)
+int target(int keyCode, int z, PrvkyData::Edition edition)
 {
     keyUp(
-        keyCode, [&z] { return z; }, [&z](int n) { z = n; });
+        keyCode, [&z] { return z; }, [&z](int n) { z = n; }, edition);
     return z;
 }
 

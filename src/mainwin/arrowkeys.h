@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/edition.h"
+
 #include <functional>
 
 // The arrow keys of the names and configuration modes: left and right walk by proton number,
@@ -14,10 +16,11 @@ constexpr int StartElement = 44;
 
 // Runs the rules for one released key, in their order. `protonC` reads the element selected
 // now and `select` selects a cell; every rule tests the element that the rules before it left.
-void keyUp(
-    int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select);
+// The 118-element table walks on to Og, and down from Pt…Rn to Ds…Og.
+void keyUp(int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select,
+    PrvkyData::Edition edition = PrvkyData::Edition::Classic109);
 
 // Where one key leads from element z: the last cell the rules select, or z when none.
-int target(int keyCode, int z);
+int target(int keyCode, int z, PrvkyData::Edition edition = PrvkyData::Edition::Classic109);
 
 } // namespace ArrowKeys

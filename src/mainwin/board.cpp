@@ -49,20 +49,8 @@ QWidget *Board::window() const
 
 void Board::buildTable()
 {
-    const QCursor cursor = Artwork::cellCursor();
-    for (int z = 0; z < TableLayout::CellCount; ++z) {
-        auto *cell = new ElementCell(z, m_surface);
-        cell->setGeometry(Twips::toRect(TableLayout::cellRect(z)));
-        cell->setCursor(cursor);
-        if (z == 0) {
-            cell->hide(); // "no element": recolouring it is harmless
-        } else {
-            cell->setText(PrvkyData::symbol(z));
-            cell->setToolTip(QStringLiteral("  %1  ").arg(PrvkyData::czechName(z)));
-        }
-        connect(cell, &ElementCell::clicked, this, &Board::ZClick);
-        Z[z] = cell;
-    }
+    for (int z = 0; z < TableLayout::CellCount; ++z)
+        Z[z] = makeCell(z);
 
     const QFont periodFont = Look::font(QStringLiteral("Arial"), 12, true);
     for (int p = 1; p <= 7; ++p) {
@@ -86,6 +74,46 @@ void Board::buildTable()
     };
     Popis1 = rowCaption(TableLayout::popis1());
     Popis2 = rowCaption(TableLayout::popis2());
+}
+
+ElementCell *Board::makeCell(int z)
+{
+    static const QCursor cursor = Artwork::cellCursor();
+    auto *cell = new ElementCell(z, m_surface);
+    cell->setGeometry(Twips::toRect(TableLayout::cellRect(m_edition, z)));
+    cell->setCursor(cursor);
+    if (z == 0) {
+        cell->hide(); // "no element": recolouring it is harmless
+    } else {
+        cell->setText(PrvkyData::symbol(m_edition, z));
+        cell->setToolTip(QStringLiteral("  %1  ").arg(PrvkyData::czechName(m_edition, z)));
+    }
+    connect(cell, &ElementCell::clicked, this, &Board::ZClick);
+    return cell;
+}
+
+void Board::setEdition(PrvkyData::Edition edition)
+{
+    m_edition = edition;
+    const bool full = edition == PrvkyData::Edition::Iupac2021;
+    if (full && !Z[PrvkyData::ElementCount + 1]) {
+        // Made as start-up makes the others: the cell font and the free colours. The window
+        // re-enters the active mode afterwards, which paints them as the mode wants.
+        const QFont font = cellFont();
+        for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z) {
+            ElementCell *cell = makeCell(z);
+            cell->setFont(font);
+            cell->setBackground(BgrS);
+            cell->setTextColor(FontColorZn);
+            NazevPrvku[z] = cell->toolTip();
+            Z[z] = cell;
+        }
+    }
+    for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z)
+        if (Z[z])
+            Z[z]->setVisible(full);
+    Z[0]->setGeometry(Twips::toRect(TableLayout::cellRect(edition, 0)));
+    AboutBox->setGeometry(Twips::toRect(TableLayout::ownershipNoticeRect(edition)));
 }
 
 void Board::buildSharedControls()
@@ -135,7 +163,8 @@ void Board::buildSharedControls()
     }
     Text[8]->raise(); // drawn over Frame
 
-    auto *aboutBox = makeLabel<ClickLabel>(m_surface, Twips::toRect(5140, 3600, 3810, 240),
+    auto *aboutBox = makeLabel<ClickLabel>(m_surface,
+        Twips::toRect(TableLayout::ownershipNoticeRect(PrvkyData::Edition::Classic109)),
         QStringLiteral("© 2026 autoři programu Zorvan"), m_surface->font());
     connect(aboutBox, &ClickLabel::clicked, this, &Board::aboutBoxClicked);
     AboutBox = aboutBox;

@@ -7,6 +7,8 @@
 //
 //   surface        the client area in twips (Twips::toRect); every control is its child
 //   Z[0…109]       the cells at their grid places; Z[0] is hidden and stands for "no element"
+//   Z[110…118]     the rest of period 7 (Ds…Og), made when the 118-element table is first
+//                  chosen and hidden again with the classic table; null until then
 //   Perioda Skupina Popis1 Popis2   the period and group labels and the two row captions
 //   Text[1…8] Frame   the names panel's value boxes and the box "Schránka" (Text(8)), which
 //                  the symbol search and the formula mode use too
@@ -21,7 +23,9 @@
 // window hands over (setModeActions), so there is no second record of it. A selection from
 // code goes through ZClick(), which the window answers with its cell click frame.
 
+#include "catalogue/edition.h"
 #include "catalogue/elements.h"
+#include "catalogue/tablelayout.h"
 #include "mainwin/modeid.h"
 #include "platform/vbcolor.h"
 
@@ -50,7 +54,7 @@ public:
     QWidget *window() const;
 
     // --- the table and the shared controls --------------------------------------------------
-    std::array<ElementCell *, 110> Z {};
+    std::array<ElementCell *, TableLayout::CellCount118> Z {};
     std::array<QLabel *, 8> Perioda {}; // 1…7
     std::array<QLabel *, 19> Skupina {}; // 1…18
     QLabel *Popis1 = nullptr;
@@ -68,6 +72,15 @@ public:
     // are coloured at once unless they keep a colour of their own until FontColor is applied.
     void addFontColorControl(QWidget *w, bool colourNow = true);
     void applyFontColor();
+
+    // --- the edition of the table ----------------------------------------------------------
+    PrvkyData::Edition edition() const { return m_edition; }
+    int elementCount() const { return PrvkyData::elementCount(m_edition); } // 109 or 118
+    int cellCount() const { return TableLayout::cellCount(m_edition); } // Z(0) … Z(elementCount)
+    // Switches the table: makes the cells 110…118 on the first switch to 118 (in the cell
+    // font and the free colours), shows or hides them, and moves Z(0) and the ownership notice.
+    // The cells' names in force and the active mode are the window's to renew afterwards.
+    void setEdition(PrvkyData::Edition edition);
 
     // --- colours and the cell font ----------------------------------------------------------
     VbColor Bgr = 0, BgrS = 0, BgrA = 0, BgrT = 0, FontColor = 0, FontColorZn = 0;
@@ -88,7 +101,8 @@ public:
     qint16 nKlik = 0; // cell shown as selected by the names and configuration modes
     qint32 nPrubeh = 0; // cell (or label) last lit by hovering; 0 = none
     int nFaze = 0; // phase of the shared timer, 0…7
-    std::array<QString, 110> NazevPrvku {}; // 1…109: national names in force, with blanks
+    // 1…elementCount(): national names in force, with blanks
+    std::array<QString, TableLayout::CellCount118> NazevPrvku {};
 
     // --- modes ------------------------------------------------------------------------------
     void setModeActions(const std::array<QAction *, ModeCount> &actions)
@@ -108,7 +122,10 @@ private:
     void buildSharedControls();
     void fitClipboardText();
 
+    ElementCell *makeCell(int z);
+
     QWidget *m_surface = nullptr;
+    PrvkyData::Edition m_edition = PrvkyData::Edition::Classic109;
     std::array<QAction *, ModeCount> m_modeActions {};
     QList<QWidget *> m_fontColorControls;
     double m_text8PointSize = 9;

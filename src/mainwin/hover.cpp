@@ -46,7 +46,7 @@ void Hover::clear(int keepKey)
 {
     if (!b.isActive(ModeId::Vl))
         b.CT_Timer->setEnabled(false);
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (b.Z[z]->background() == b.BgrT)
             b.Z[z]->setBackground(b.BgrS);
     if (b.isActive(ModeId::Nazvy) || b.isActive(ModeId::Mr))
@@ -66,7 +66,7 @@ void Hover::Perioda_MouseMove(int p)
     const QString key = QStringLiteral("Perioda %1").arg(p);
     if (strIndex != key) {
         PrubehClear();
-        const HoverCells::Range r = HoverCells::period(p);
+        const HoverCells::Range r = HoverCells::period(b.edition(), p);
         for (int z = r.first; z <= r.last; ++z)
             light(z);
     }
@@ -81,7 +81,7 @@ void Hover::Skupina_MouseMove(int g)
     const QString key = QStringLiteral("Skupina %1").arg(g);
     if (strIndex != key) {
         PrubehClear();
-        for (int z : HoverCells::group(g, m_iupac->isChecked()))
+        for (int z : HoverCells::group(b.edition(), g, m_iupac->isChecked()))
             light(z);
         b.nPrubeh = g;
     }

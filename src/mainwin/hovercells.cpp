@@ -40,6 +40,27 @@ QList<int> group(int g, bool iupac)
     return columns[g];
 }
 
+Range period(PrvkyData::Edition edition, int p)
+{
+    if (edition == PrvkyData::Edition::Iupac2021 && p == 7)
+        return {87, PrvkyData::Iupac2021Count};
+    return period(p);
+}
+
+QList<int> group(PrvkyData::Edition edition, int g, bool iupac)
+{
+    QList<int> cells = group(g, iupac);
+    if (edition != PrvkyData::Edition::Iupac2021 || cells.isEmpty())
+        return cells;
+    // Ds (110) stands under Pt in column 10, and so on to Og (118) under Rn; when 8–10 are one
+    // triad, Ds joins it after Mt.
+    if (g >= 8 && g <= 10 && !iupac)
+        cells.append(110);
+    else if (g >= 10)
+        cells.append(g + 100);
+    return cells;
+}
+
 Range lanthanoids()
 {
     return {58, 71};

@@ -66,10 +66,11 @@ void Keyboard::symbolSearch(int code)
         strBuff, [this](int z) { return b.Z[z]->text(); }, [this](int z) { b.ZClick(z); },
         [this] {
             // A miss leaves no cell marked as selected or lit.
-            for (int z = 1; z < TableLayout::CellCount; ++z)
+            for (int z = 1; z < b.cellCount(); ++z)
                 if (b.Z[z]->background() == b.BgrA || b.Z[z]->background() == b.BgrT)
                     b.Z[z]->setBackground(b.BgrS);
-        });
+        },
+        b.elementCount());
     b.Text[8]->show();
     b.Frame->show();
     b.Text[8]->setText(SymbolSearch::boxText(strBuff));
@@ -98,7 +99,8 @@ bool Keyboard::Form_KeyUp(QKeyEvent *event)
             break;
         }
         ArrowKeys::keyUp(
-            keyCode, [this] { return int(b.element.ProtonC); }, [this](int z) { b.ZClick(z); });
+            keyCode, [this] { return int(b.element.ProtonC); }, [this](int z) { b.ZClick(z); },
+            b.edition());
     }
     if (b.isActive(ModeId::Mr))
         return m_formula.keyUp(event);

@@ -5,7 +5,8 @@
 //   Názvy prvků  Elektronová konfigurace  Ox. čísla  Mr  Vlastnosti   the mode items
 //   Test ▸        umístění v tabulce, hodina pravdy (ČT)                the two tests' items
 //   Nastavení ▸   Písmo, Barvy ▸ (six roles), Log testu, Vymazat log, Označení skupin ▸
-//                 (IUPAC, IUPAC starý, CAS), and the hidden Slovenské názvy
+//                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2021), and the hidden
+//                 Slovenské názvy
 //   -> CZ / -> SK  O autorovi
 //
 // The window builds it and connects the items; a helper that reads an item (the log's check
@@ -29,6 +30,7 @@ struct Menu
     QAction *mnuLog = nullptr, *mnuLogClear = nullptr;
     QMenu *mnuGr = nullptr;
     QAction *mnuIUPAC = nullptr, *mnuIUPAC_old = nullptr, *mnuCAS = nullptr;
+    QAction *mnuPrvky = nullptr; // checked: the table of 118 elements
     QAction *mnuSK = nullptr; // never visible or enabled: the language's check mark
     QAction *mnuLang = nullptr;
     QAction *mnuAutor = nullptr;

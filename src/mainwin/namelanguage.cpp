@@ -26,12 +26,13 @@ NameLanguage::NameLanguage(Board &board, QAction *mnuLang, QAction *mnuSK)
     , m_mnuSK(mnuSK)
 { }
 
-// The tooltips of the 73 cells whose names differ; the other 36 cells are left alone.
+// The tooltips of the cells whose names differ (73 of the classic table); the others are left
+// alone.
 void NameLanguage::setTooltips(bool slovak)
 {
-    for (int z = 1; z <= PrvkyData::ElementCount; ++z)
-        if (NationalNames::hasSlovakName(z))
-            b.Z[z]->setToolTip(NationalNames::name(z, language(slovak)));
+    for (int z = 1; z <= b.elementCount(); ++z)
+        if (NationalNames::hasSlovakName(b.edition(), z))
+            b.Z[z]->setToolTip(NationalNames::name(b.edition(), z, language(slovak)));
 }
 
 // The name box follows the language, also while the names panel is hidden.
@@ -45,8 +46,8 @@ void NameLanguage::updateNameBox(bool slovak)
     // The shown element's name comes from the list, not from its cell: the formula mode and
     // the tests keep other texts in the tooltips.
     if (!text.isEmpty() && text != NationalNames::heading(previous) && ok && shown >= 1
-        && shown <= PrvkyData::ElementCount)
-        nameBox->setText(NationalNames::name(shown, language(slovak)));
+        && shown <= b.elementCount())
+        nameBox->setText(NationalNames::name(b.edition(), shown, language(slovak)));
     else
         nameBox->setText(NationalNames::heading(language(slovak)));
     nameBox->setCursorPosition(0);
@@ -64,9 +65,18 @@ void NameLanguage::mnuLang_Click()
     setTooltips(slovak);
     updateNameBox(slovak);
     m_mnuLang->setText(NationalNames::switchCaption(language(slovak)));
-    for (int z = 1; z <= PrvkyData::ElementCount; ++z)
-        b.NazevPrvku[z] = NationalNames::name(z, language(slovak));
+    for (int z = 1; z <= b.elementCount(); ++z)
+        b.NazevPrvku[z] = NationalNames::name(b.edition(), z, language(slovak));
     Q_EMIT languageSwitched(slovak);
+}
+
+void NameLanguage::renewNames()
+{
+    const Language l = language(slovakInForce());
+    for (int z = PrvkyData::ElementCount + 1; z <= b.elementCount(); ++z) {
+        b.NazevPrvku[z] = NationalNames::name(b.edition(), z, l);
+        b.Z[z]->setToolTip(b.NazevPrvku[z]);
+    }
 }
 
 void NameLanguage::mnuSK_Click()
@@ -75,7 +85,7 @@ void NameLanguage::mnuSK_Click()
     setTooltips(slovak);
     updateNameBox(slovak);
     m_mnuSK->setChecked(slovak);
-    for (int z = 1; z <= PrvkyData::ElementCount; ++z)
+    for (int z = 1; z <= b.elementCount(); ++z)
         b.NazevPrvku[z] = b.Z[z]->toolTip();
     Q_EMIT languageSwitched(slovak);
 }

@@ -19,6 +19,8 @@ public:
 
     // The language item: switches to the language its caption names.
     void mnuLang_Click();
+    // The table changed to or from 118 elements: Ds…Og take their names in force.
+    void renewNames();
 
     // The start-up switch: puts the language opposite to mnuSK's check mark into the tooltips,
     // turns the mark over and fills NazevPrvku. mnuLang's caption must already name the other

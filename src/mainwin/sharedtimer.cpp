@@ -76,7 +76,7 @@ bool SharedTimer::litCellMayBlink() const
 {
     // Once a click or the background has taken nPrubeh to 0, the blink would act on the hidden
     // cell: nothing can show until a caption starts a blink anew.
-    return b.nPrubeh > 0 && b.nPrubeh < int(b.Z.size());
+    return b.nPrubeh > 0 && b.nPrubeh < b.cellCount();
 }
 
 bool SharedTimer::litCellBlinks() const

@@ -20,7 +20,10 @@ QString cellName(int z, const CellView &view)
 
 QString placeName(int z)
 {
-    const TableLayout::GridPlace p = TableLayout::place(z);
+    // Ds…Og exist only in the 118-element table; every other cell stands alike in both.
+    const TableLayout::GridPlace p = z > PrvkyData::ElementCount
+        ? TableLayout::place(PrvkyData::Edition::Iupac2021, z)
+        : TableLayout::place(z);
     // The two rows below the table start under group 4: their first cell is the first place.
     if (p.row == TableLayout::LanthanoidRow)
         return QStringLiteral("Lanthanoidy, %1. místo").arg(p.column - 3);

@@ -29,10 +29,10 @@ Outcome type(QString &strBuff, int code)
 }
 
 bool search(const QString &strBuff, const std::function<QString(int)> &caption,
-    const std::function<void(int)> &select, const std::function<void()> &clearPass)
+    const std::function<void(int)> &select, const std::function<void()> &clearPass, int last)
 {
     bool found = false;
-    for (int z = 1; z <= 109; ++z) {
+    for (int z = 1; z <= last; ++z) {
         if (strBuff == caption(z)) {
             select(z);
             found = true;

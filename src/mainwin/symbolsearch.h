@@ -22,12 +22,13 @@ bool typesCharacter(int key);
 // 127). Updates `strBuff` and tells what the window does next.
 Outcome type(QString &strBuff, int code);
 
-// Goes through the cells 1…109 in order and selects the one whose caption equals `strBuff`.
+// Goes through the cells 1…last (109, or 118 in the 118-element table) in order and selects
+// the one whose caption equals `strBuff`.
 // Before the match (and at every cell when there is none) the previous selection and hover
 // colours are cleared, so a miss leaves no cell marked; H, the first cell, clears nothing.
 // Returns whether a cell matched.
 bool search(const QString &strBuff, const std::function<QString(int)> &caption,
-    const std::function<void(int)> &select, const std::function<void()> &clearPass);
+    const std::function<void(int)> &select, const std::function<void()> &clearPass, int last = 109);
 
 // The text of the clipboard box while searching: "Najít: Na".
 QString boxText(const QString &strBuff);

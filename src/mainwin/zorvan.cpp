@@ -172,6 +172,9 @@ void Zorvan::connectMenu()
     connect(m.mnuCAS, &QAction::triggered, this, [this] { showGroupNotation(Notation::CAS); });
     connect(m.mnuLang, &QAction::triggered, m_language, &NameLanguage::mnuLang_Click);
     connect(m.mnuAutor, &QAction::triggered, this, &Zorvan::AboutBox_Click);
+    connect(m.mnuPrvky, &QAction::triggered, this, [this](bool on) {
+        setEdition(on ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109);
+    });
     connect(m.mnuLogClear, &QAction::triggered, &panel<PlacementTest>(),
         &PlacementTest::mnuLogClear_Click);
 
@@ -234,7 +237,7 @@ void Zorvan::load()
 
     // 8. cells
     const QFont font = b.cellFont();
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
+    for (int z = 1; z < b.cellCount(); ++z) {
         b.Z[z]->setFont(font);
         b.Z[z]->setBackground(b.BgrS);
         b.Z[z]->setTextColor(b.FontColorZn);
@@ -249,6 +252,13 @@ void Zorvan::load()
 
     // 11.
     b.T = 0;
+
+    // The table of 118 elements, when it was chosen: its cells are made only then.
+    if (m_startEdition == PrvkyData::Edition::Iupac2021) {
+        m_menu.mnuPrvky->setChecked(true);
+        b.setEdition(m_startEdition);
+        m_language->renewNames();
+    }
 
     // 12. the saved mode, by exact key, in this order
     for (ModeId id : SavedKeyOrder) {
@@ -282,6 +292,8 @@ bool Zorvan::readSettingsFile()
     if (const auto notation = GroupNotation::fromKey(v.Skupiny))
         showGroupNotation(*notation);
     strLang = v.Lang;
+    m_startEdition
+        = v.Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
     // A Bgr or FontColor line colours its controls even when its value was refused.
     if (r.hasBgr) {
         setBackground(b.surface(), b.Bgr);
@@ -312,6 +324,7 @@ void Zorvan::writeSettingsFile()
     v.Log = m_menu.mnuLog->isChecked();
     v.Skupiny = groupNotationKey();
     v.Lang = strLang;
+    v.Prvky = b.elementCount();
     const QString path = SettingsFile::path();
     if (!SettingsFile::write(path, v)) {
         Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
@@ -381,13 +394,39 @@ void Zorvan::endMode(ModeId id)
         e.extra->setEnabled(true);
 }
 
+void Zorvan::setEdition(PrvkyData::Edition edition)
+{
+    Board &b = *m_board;
+    m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
+    if (edition == b.edition())
+        return;
+    // A cell is selected where it shows in BgrA: the names, configuration and oxidation modes.
+    const int z = b.element.ProtonC;
+    const bool selected = z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA;
+    m_hover->PrubehClear();
+    const std::optional<ModeId> active = activeMode();
+    if (active)
+        endMode(*active);
+    b.setEdition(edition);
+    m_language->renewNames();
+    if (z >= b.cellCount()) { // an element the classic table lacks is no longer looked up
+        b.element = PrvkyData::ElementInfo {};
+        b.nKlik = 0;
+    }
+    if (active)
+        enterMode(*active);
+    if (active && selected && z < b.cellCount()
+        && (*active == ModeId::Nazvy || *active == ModeId::Eln || *active == ModeId::Ox))
+        ZClick(z);
+}
+
 // --- events -----------------------------------------------------------------------------------
 
 void Zorvan::ZClick(int index)
 {
     Board &b = *m_board;
     b.element.strKonfig.clear(); // the empty cell hands on no configuration
-    PrvkyData::DataPrvku(index, b.element);
+    PrvkyData::DataPrvku(b.edition(), index, b.element);
     panel<FormulaMode>().clearTmpKey();
     // Each active mode's branch; one that answers false ends the click.
     for (ModeId id : ClickOrder)

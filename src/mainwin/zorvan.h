@@ -19,6 +19,7 @@
 // element up into the board and then runs the branches of the active mode in a fixed order.
 // Nothing but main.cpp and the tests includes this header.
 
+#include "catalogue/edition.h"
 #include "catalogue/groupnotation.h"
 #include "mainwin/menu.h"
 #include "mainwin/mode.h"
@@ -74,6 +75,10 @@ public:
     // The About dialog, modal, made anew for each showing (AboutBox and mnuAutor).
     void AboutBox_Click();
 
+    // "Tabulka 118 prvků (IUPAC 2021)": switches the table at once; the active mode is entered
+    // anew with it, and the selected element stays selected when both tables have it.
+    void setEdition(PrvkyData::Edition edition);
+
     // The notation whose menu item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
     QString groupNotationKey() const;
 
@@ -113,6 +118,7 @@ private:
     Keyboard *m_keyboard = nullptr;
     NameLanguage *m_language = nullptr;
     AppearanceMenu *m_appearance = nullptr;
+    PrvkyData::Edition m_startEdition = PrvkyData::Edition::Classic109; // from Zorvan.ini
     bool m_pressOnSurface = false;
     bool m_awayInAbout = false; // the window was left for the About dialog
 };

@@ -155,7 +155,7 @@ void ConfigMode::languageSwitched()
 {
     if (!ui.NazevCfg || !b.isActive(ModeId::Eln))
         return;
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (b.Z[z]->background() == b.BgrA)
             ui.NazevCfg->setText(b.NazevPrvku[z].trimmed() + QLatin1Char(':'));
 }

@@ -92,9 +92,9 @@ void FormulaMode::enter()
 
     // The cells tell their masses while the mode lasts; a selected cell loses its colour.
     const QLocale locale;
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
+    for (int z = 1; z < b.cellCount(); ++z) {
         b.Z[z]->setToolTip(b.NazevPrvku[z] + QStringLiteral(" - ")
-            + locale.toString(PrvkyData::row(z).ar, 'g', 15) + QLatin1Char(' '));
+            + locale.toString(PrvkyData::row(b.edition(), z).ar, 'g', 15) + QLatin1Char(' '));
         if (b.Z[z]->background() == b.BgrA)
             b.Z[z]->setBackground(b.BgrS);
     }
@@ -132,19 +132,19 @@ void FormulaMode::teardown()
         ui.Zn[size_t(k)]->hide();
         setKeyBackground(k, b.BgrS);
     }
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setToolTip(b.NazevPrvku[z]);
     m_keysDown.clear();
 }
 
 bool FormulaMode::cellClick(int n, const QString &)
 {
-    if (m_formula.mr() >= MaxPositions || n < 1 || n >= TableLayout::CellCount)
+    if (m_formula.mr() >= MaxPositions || n < 1 || n >= b.cellCount())
         return true;
     if (m_formula.mr() == MaxPositions - 1)
         Desktop::instance().message(
             b.window(), Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
-    showResult(m_formula.click(PrvkyData::symbol(n), b.element.Ar), true);
+    showResult(m_formula.click(PrvkyData::symbol(b.edition(), n), b.element.Ar), true);
     return true;
 }
 

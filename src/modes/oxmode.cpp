@@ -64,17 +64,17 @@ void OxMode::teardown()
     for (QPushButton *button : ui.Ox)
         button->hide();
     ui.lblOx->hide();
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (b.Z[z]->background() != b.BgrS)
             b.Z[z]->setBackground(b.BgrS);
 }
 
 void OxMode::Ox_Click(int k)
 {
-    for (ElementCell *cell : b.Z)
-        cell->setBackground(b.BgrS);
+    for (int z = 0; z < b.cellCount(); ++z)
+        b.Z[z]->setBackground(b.BgrS);
     const VbColor colour = OxidationTable::buttonColor(k);
-    for (int n : OxidationTable::OxPrvky(k, OxNebezne))
+    for (int n : OxidationTable::OxPrvky(b.edition(), k, OxNebezne))
         b.Z[n]->setBackground(colour); // 0 stands for no element and paints the hidden cell
     ui.lblOx->clear();
 }
@@ -83,10 +83,10 @@ bool OxMode::cellClick(int n, const QString &)
 {
     if (!ui.lblOx || !b.isActive(ModeId::Ox))
         return true;
-    for (ElementCell *cell : b.Z)
-        if (cell->background() != b.BgrS)
-            cell->setBackground(b.BgrS);
+    for (int z = 0; z < b.cellCount(); ++z)
+        if (b.Z[z]->background() != b.BgrS)
+            b.Z[z]->setBackground(b.BgrS);
     b.Z[n]->setBackground(b.BgrA);
-    ui.lblOx->setText(OxidationTable::lblOxCaption(n));
+    ui.lblOx->setText(OxidationTable::lblOxCaption(b.edition(), n));
     return true;
 }

@@ -92,7 +92,7 @@ void PropertiesMode::enter()
     for (QPushButton *button : ui.btnVl)
         button->show();
     // The cells take no clicks here: the system's pointer instead of the cells' own.
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setCursor(Qt::ArrowCursor);
     // The cells keep their colours until a view is chosen.
     m_stateView = false;
@@ -110,7 +110,7 @@ void PropertiesMode::teardown()
         button->hide();
     }
     const QCursor cursor = Artwork::cellCursor();
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
+    for (int z = 1; z < b.cellCount(); ++z) {
         if (b.Z[z]->background() != b.BgrS)
             b.Z[z]->setBackground(b.BgrS);
         b.Z[z]->setCursor(cursor);
@@ -125,7 +125,7 @@ void PropertiesMode::paintView(View view)
 {
     m_stateView = view == State;
     const VbColor base = legendColor(BaseLegend);
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setBackground(base);
     for (QLabel *l : ui.lblVl)
         l->hide();
@@ -154,7 +154,7 @@ void PropertiesMode::lblVl_Click(int k)
     btnVl_Click(Discovery);
     const VbColor chosen = legendColor(k);
     const VbColor pale = paleYellow(k);
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (b.Z[z]->background() != chosen)
             b.Z[z]->setBackground(pale);
 }

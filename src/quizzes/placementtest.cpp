@@ -225,7 +225,7 @@ void PlacementTest::paintCell(int z)
 
 void PlacementTest::paintCells()
 {
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         paintCell(z);
 }
 
@@ -266,7 +266,7 @@ void PlacementTest::groupMouseUp(Group group, const QCheckBox *box)
 {
     PocetPr_LostFocus(); // the count respects the new limit
     m_series.includeGroup(group, box->isChecked());
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (PlacementSeries::inGroup(group, z))
             paintCell(z);
 }

@@ -30,13 +30,13 @@ void paintCell(ElementCell *cell, Cell state, VbColor free, VbColor window, VbCo
 
 void hideNames(Board &b)
 {
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setToolTip(QString());
 }
 
 void restoreCells(Board &b)
 {
-    for (int z = 1; z < TableLayout::CellCount; ++z) {
+    for (int z = 1; z < b.cellCount(); ++z) {
         b.Z[z]->setTextColor(b.FontColorZn);
         b.Z[z]->setBackground(b.BgrS);
         b.Z[z]->setToolTip(b.NazevPrvku[z]);

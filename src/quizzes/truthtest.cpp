@@ -172,7 +172,7 @@ void TruthTest::paintCell(int z)
 
 void TruthTest::paintCells()
 {
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         paintCell(z);
 }
 
@@ -182,7 +182,7 @@ void TruthTest::groupsFollowBoxes()
     // and the groups' cells not asked in this series turn blank or take the window's colour.
     m_placement.PocetPr_LostFocus(); // also creates the hidden boxes on the first use
     m_series.includeGroups(m_placement.lanthanoidsIncluded(), m_placement.lateIncluded());
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         if (inGroups(z))
             paintCell(z);
 }
@@ -198,7 +198,7 @@ double TruthTest::CT()
     const int t = m_series.draw(b.tmpTestZn, [] { return Desktop::instance().random(); });
     b.T = t;
     b.tmpTestZn = qint16(t);
-    PrvkyData::DataPrvku(t, b.element);
+    PrvkyData::DataPrvku(b.edition(), t, b.element);
     return b.element.Ar;
 }
 

@@ -43,7 +43,7 @@ void AppearanceMenu::mnuBarvyBgr_Click()
     if (!chosen)
         return;
     b.BgrS = *chosen;
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setBackground(b.BgrS);
     Q_EMIT cellBackgroundChosen(); // the keypad, also while the formula mode is not shown
 }
@@ -76,7 +76,7 @@ void AppearanceMenu::mnuBarvy_Click()
 void AppearanceMenu::mnuBarvaZn_Click()
 {
     b.FontColorZn = Barva(b.FontColorZn);
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         b.Z[z]->setTextColor(b.FontColorZn);
     Q_EMIT symbolColourChosen();
 }
@@ -107,7 +107,7 @@ void AppearanceMenu::mnuPismo_Click()
 {
     Pismo();
     const QFont cell = b.cellFont();
-    for (int z = 1; z < TableLayout::CellCount; ++z)
+    for (int z = 1; z < b.cellCount(); ++z)
         setFontIfDifferent(b.Z[z], cell);
     Q_EMIT cellFontChosen();
 }

@@ -109,6 +109,8 @@ void applyLine(QByteArrayView line, SettingsFile::ReadResult &r, const QLocale &
             v.Skupiny = text();
     } else if (key == "Lang") {
         v.Lang = text();
+    } else if (key == "Prvky") {
+        v.Prvky = raw == "118" ? 118 : 109;
     }
 }
 
@@ -119,7 +121,7 @@ bool SettingsFile::Values::operator==(const Values &o) const
     return Stav == o.Stav && Font == o.Font && Size == o.Size && Bold == o.Bold
         && Italic == o.Italic && BgrS == o.BgrS && BgrA == o.BgrA && BgrT == o.BgrT && Bgr == o.Bgr
         && FontColor == o.FontColor && FontColorZn == o.FontColorZn && Log == o.Log
-        && Skupiny == o.Skupiny && Lang == o.Lang;
+        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky;
 }
 
 QString SettingsFile::path()
@@ -208,6 +210,9 @@ QByteArray SettingsFile::format(const Values &v, const QLocale &locale)
         out += Windows1250::encode(clean);
         out += "\r\n";
     }
+    // Only while the 118-element table is chosen: the classic file stays the fourteen lines.
+    if (v.Prvky == 118)
+        out += "Prvky: 118\r\n";
     return out;
 }
 

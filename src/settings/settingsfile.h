@@ -6,9 +6,9 @@
 #include <QString>
 
 // Zorvan.ini: the settings that survive a restart, fourteen "Key: value" lines in
-// Windows-1250 with CR LF. The reader takes what it can use from any file, however damaged,
-// and never fails; the writer replaces the file whole or leaves it as it was. Neither knows
-// the window: they trade plain values.
+// Windows-1250 with CR LF, and a fifteenth, "Prvky: 118", while the 118-element table is on. The
+// reader takes what it can use from any file, however damaged, and never fails; the writer replaces
+// the file whole or leaves it as it was. Neither knows the window: they trade plain values.
 class SettingsFile
 {
 public:
@@ -29,6 +29,8 @@ public:
         bool Log = false; // mnuLog's check mark
         QString Skupiny; // "CAS", "IUPAC", "IUPAC_old", or empty for no notation
         QString Lang; // "sk" for Slovak names; anything else is Czech
+        // 118 for the table of 118 elements; its line "Prvky: 118" is written only then.
+        int Prvky = 109;
 
         bool operator==(const Values &o) const;
     };
@@ -56,7 +58,7 @@ public:
     // The rules of reading applied to the bytes of a file, line by line; the last line wins.
     static ReadResult parse(QByteArrayView content, const QLocale &locale = QLocale());
 
-    // The fourteen lines as written, true and false in the locale's words.
+    // The lines as written, true and false in the locale's words.
     static QByteArray format(const Values &values, const QLocale &locale = QLocale());
     // Replaces the file atomically; false when it cannot be written, the old file then kept.
     static bool write(const QString &path, const Values &values, const QLocale &locale = QLocale());

@@ -45,15 +45,17 @@ void PropertiesMode::createPanel()
         ui.btnVl[size_t(k)] = button;
     }
 
-    for (int k = 0; k < LegendCount; ++k) {
-        auto *l = new ClickLabel(legendCaption(k), s);
+    // Every label of either table: "neznámé" (10) shows only in the table of 118 elements.
+    const auto all = PrvkyData::Edition::Iupac2021;
+    for (int k = 0; k < MaxLegendCount; ++k) {
+        auto *l = new ClickLabel(legendCaption(all, k), s);
         l->setObjectName(QStringLiteral("lblVl%1").arg(k));
-        l->setGeometry(place(legendPlace(k)));
+        l->setGeometry(place(legendPlace(all, k)));
         l->setFont(font);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line in the window text colour
         l->setLineWidth(1);
-        Look::setBackground(l, PropertyClasses::legendColor(k));
+        Look::setBackground(l, PropertyClasses::legendColor(all, k));
         l->setAttribute(Qt::WA_NoMousePropagation); // a click here is not the background's
         if (k == LiquidLegend) {
             l->setCursor(Qt::WhatsThisCursor);
@@ -72,7 +74,7 @@ void PropertiesMode::createPanel()
 VbColor PropertiesMode::legendColor(int k) const
 {
     if (!ui.lblVl[size_t(k)])
-        return PropertyClasses::legendColor(k);
+        return PropertyClasses::legendColor(PrvkyData::Edition::Iupac2021, k);
     return fromQColor(ui.lblVl[size_t(k)]->palette().color(QPalette::Window));
 }
 
@@ -129,10 +131,10 @@ void PropertiesMode::paintView(View view)
         b.Z[z]->setBackground(base);
     for (QLabel *l : ui.lblVl)
         l->hide();
-    for (int k : viewLegends(view)) {
+    for (int k : viewLegends(b.edition(), view)) {
         ui.lblVl[size_t(k)]->show();
         const VbColor c = legendColor(k);
-        for (int z : members(k))
+        for (int z : members(b.edition(), k))
             b.Z[z]->setBackground(c);
     }
 }

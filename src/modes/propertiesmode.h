@@ -42,14 +42,14 @@ public:
     {
         return ui.btnVl;
     }
-    const std::array<QLabel *, PropertyClasses::LegendCount> &lblVl() const { return ui.lblVl; }
+    const std::array<QLabel *, PropertyClasses::MaxLegendCount> &lblVl() const { return ui.lblVl; }
 
 private:
     // The panel, created on the first entry.
     struct
     {
         std::array<QPushButton *, PropertyClasses::ButtonCount> btnVl {};
-        std::array<QLabel *, PropertyClasses::LegendCount> lblVl {};
+        std::array<QLabel *, PropertyClasses::MaxLegendCount> lblVl {};
     } ui;
 
     void createPanel();

@@ -60,6 +60,7 @@ const QList<int> &blinking();
 // p-block.
 constexpr int UnknownStateLegend = 10;
 constexpr int FirstUnmeasuredState = 104; // Rf
+constexpr int MaxLegendCount = UnknownStateLegend + 1; // the legend labels a panel makes
 
 int legendCount(PrvkyData::Edition edition); // 10 or 11
 QString legendCaption(PrvkyData::Edition edition, int k);

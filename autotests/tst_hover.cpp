@@ -128,6 +128,43 @@ private Q_SLOTS:
                 w->board().BgrA); // the background clears only BgrT
     }
 
+    // In the 118-element table period 7 and the columns 10…18 run on to Ds…Og; the captions
+    // of the rows below stay as they are.
+    void the118TableLightsItsNewCells_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("iupac");
+        QTest::addColumn<QList<int>>("lit");
+        QTest::newRow("period 7 to Og") << "P7" << false << range(87, 118);
+        QTest::newRow("group 18") << "G18" << false << QList<int> {2, 10, 18, 36, 54, 86, 118};
+        QTest::newRow("group 10 under IUPAC") << "G10" << true << QList<int> {28, 46, 78, 110};
+        QTest::newRow("group 9 under CAS: the triad with Ds")
+            << "G9" << false << QList<int> {26, 27, 28, 44, 45, 46, 76, 77, 78, 108, 109, 110};
+        QTest::newRow("group 13") << "G13" << true << QList<int> {5, 13, 31, 49, 81, 113};
+        QTest::newRow("group 4 unchanged") << "G4" << true << QList<int> {22, 40, 72, 104};
+    }
+    void the118TableLightsItsNewCells()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, iupac);
+        QFETCH(QList<int>, lit);
+        (iupac ? w->menu().mnuIUPAC : w->menu().mnuCAS)->trigger();
+        w->menu().mnuPrvky->trigger();
+        const int n = label.mid(1).toInt();
+        QLabel *l = label.startsWith('P') ? w->board().Perioda[n] : w->board().Skupina[n];
+        QTest::mouseMove(l);
+        const auto litCells = [this] {
+            QList<int> cells;
+            for (int z = 1; z <= 118; ++z)
+                if (w->board().Z[z]->background() == w->board().BgrT)
+                    cells << z;
+            return cells;
+        };
+        QTRY_COMPARE(litCells(), lit);
+        toBackground(*w);
+        QTRY_VERIFY(litCells().isEmpty());
+    }
+
     void nothingLightsOutsideTheModesOrDuringAQuestion_data()
     {
         QTest::addColumn<QString>("mode");

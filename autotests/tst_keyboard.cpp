@@ -1,3 +1,4 @@
+#include "catalogue/edition.h"
 #include "catalogue/elements.h"
 #include "mainwin/arrowkeys.h"
 #include "mainwin/symbolsearch.h"
@@ -67,6 +68,46 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, from);
         QTEST(ArrowKeys::target(key, from), "to");
+    }
+
+    // The 118-element table: period 7 runs on to Og under Pt…Rn.
+    void arrowsInThe118Table_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down Pt -> Ds") << int(Down) << 78 << 110;
+        QTest::newRow("down Rn -> Og") << int(Down) << 86 << 118;
+        QTest::newRow("down Pd -> Pt, not on to Ds") << int(Down) << 46 << 78;
+        QTest::newRow("down Ir -> Mt as before") << int(Down) << 77 << 109;
+        QTest::newRow("down Og stays") << int(Down) << 118 << 118;
+        QTest::newRow("up Ds -> Pt") << int(Up) << 110 << 78;
+        QTest::newRow("up Og -> Rn") << int(Up) << 118 << 86;
+        QTest::newRow("right Mt -> Ds") << int(Right) << 109 << 110;
+        QTest::newRow("right Og stays") << int(Right) << 118 << 118;
+        QTest::newRow("left Ds -> Mt") << int(Left) << 110 << 109;
+    }
+
+    void arrowsInThe118Table()
+    {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QTEST(ArrowKeys::target(key, from, PrvkyData::Edition::Iupac2021), "to");
+        // Every key stays inside the table and moves at most once.
+        for (int k : {int(Up), int(Down), int(Left), int(Right)}) {
+            for (int z = 1; z <= 118; ++z) {
+                int selections = 0;
+                int at = z;
+                ArrowKeys::keyUp(
+                    k, [&at] { return at; },
+                    [&](int n) {
+                        at = n;
+                        ++selections;
+                    },
+                    PrvkyData::Edition::Iupac2021);
+                QVERIFY(selections <= 1 && at >= 1 && at <= 118);
+            }
+        }
     }
 
     void upLeavesTheGapsAlone()
@@ -144,6 +185,21 @@ private Q_SLOTS:
         QTest::newRow("X names no element") << "X" << 0 << 109;
         QTest::newRow("Xx names no element") << "Xx" << 0 << 109;
         QTest::newRow("case matters") << "NA" << 0 << 109;
+    }
+
+    // The search goes on to Og only in the 118-element table.
+    void searchInThe118Table()
+    {
+        const auto symbol
+            = [](int z) { return PrvkyData::symbol(PrvkyData::Edition::Iupac2021, z); };
+        QList<int> selections;
+        const auto select = [&](int z) { selections << z; };
+        QVERIFY(!SymbolSearch::search(QStringLiteral("Og"), symbol, select, [] {}));
+        QVERIFY(SymbolSearch::search(
+            QStringLiteral("Og"), symbol, select, [] {}, 118));
+        QVERIFY(SymbolSearch::search(
+            QStringLiteral("Ds"), symbol, select, [] {}, 118));
+        QCOMPARE(selections, (QList<int> {118, 110}));
     }
 
     void search()

@@ -212,6 +212,34 @@ private Q_SLOTS:
         QVERIFY(SettingsFile::parse(expected, czech).values == allDefaults());
     }
 
+    // The table of 118 elements adds a fifteenth line, and only while it is on: the classic
+    // file stays the fourteen lines older readers know.
+    void elementTableLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("prvky");
+        QTest::newRow("118") << QByteArray("Prvky: 118") << 118;
+        QTest::newRow("blanks around") << QByteArray("Prvky:   118  ") << 118;
+        QTest::newRow("109") << QByteArray("Prvky: 109") << 109;
+        QTest::newRow("another number") << QByteArray("Prvky: 120") << 109;
+        QTest::newRow("empty") << QByteArray("Prvky:") << 109;
+        QTest::newRow("last line wins") << QByteArray("Prvky: 118\r\nPrvky: 0") << 109;
+        QTest::newRow("no line") << QByteArray("Stav: Mr") << 109;
+    }
+
+    void elementTableLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, prvky);
+        const Values v = SettingsFile::parse(content, czech).values;
+        QCOMPARE(v.Prvky, prvky);
+        const QByteArray out = SettingsFile::format(v, czech);
+        QCOMPARE(out.count("\r\n"), prvky == 118 ? 15 : 14);
+        QCOMPARE(out.endsWith("Lang: \r\nPrvky: 118\r\n"), prvky == 118);
+        QCOMPARE(out.contains("Prvky"), prvky == 118);
+        QVERIFY(SettingsFile::parse(out, czech).values == v);
+    }
+
     void writesEachValueAsRead_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -412,6 +412,8 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     if (z >= b.cellCount()) { // an element the classic table lacks is no longer looked up
         b.element = PrvkyData::ElementInfo {};
         b.nKlik = 0;
+        for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
+            b.Text[i]->clear();
     }
     if (active)
         enterMode(*active);

@@ -1,0 +1,300 @@
+// The table of 118 elements in the window: the choice in "Nastavení", its line in Zorvan.ini,
+// the cells Ds…Og in every mode, and switching back and forth.
+//
+//   choice off   Z(1…109) as always; Z(110…118) not made, or made and hidden
+//   choice on    Z(110…118) in period 7 under Pt…Rn; the ownership notice below period 7
+#include "catalogue/tablelayout.h"
+#include "mainwin/board.h"
+#include "mainwin/elementcell.h"
+#include "mainwin/spokennames.h"
+#include "mainwin/zorvan.h"
+#include "modes/configmode.h"
+#include "modes/formulamode.h"
+#include "modes/oxidationtable.h"
+#include "modes/oxmode.h"
+#include "modes/propertiesmode.h"
+#include "platform/twips.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+using PrvkyData::Edition;
+
+// The colours of the cells 0…118 that exist, and whether each shows.
+struct CellLook
+{
+    QList<VbColor> backgrounds;
+    QList<bool> shown;
+    bool operator==(const CellLook &o) const
+    {
+        return backgrounds == o.backgrounds && shown == o.shown;
+    }
+};
+
+CellLook look(const Board &b)
+{
+    CellLook l;
+    for (const ElementCell *c : b.Z) {
+        l.backgrounds << (c ? c->background() : VbColor(0));
+        l.shown << (c && c->isVisibleTo(b.surface()));
+    }
+    return l;
+}
+
+} // namespace
+
+class TestElementTable : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+    Board &b() { return w->board(); }
+    void choose118(bool on)
+    {
+        if (w->menu().mnuPrvky->isChecked() != on)
+            w->menu().mnuPrvky->trigger();
+        QCOMPARE(b().edition(), on ? Edition::Iupac2021 : Edition::Classic109);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        setUp();
+    }
+    void cleanup() { tearDown(); }
+
+    // The default start makes none of the new cells: start-up stays as it was.
+    void theClassicTableIsTheDefault()
+    {
+        QVERIFY(showWindow());
+        QCOMPARE(b().edition(), Edition::Classic109);
+        QVERIFY(!w->menu().mnuPrvky->isChecked());
+        QCOMPARE(w->menu().mnuPrvky->text(), QStringLiteral("Tabulka 118 prvků (IUPAC 2021)"));
+        QVERIFY(w->menu().mnuOptions->actions().contains(w->menu().mnuPrvky));
+        for (int z = 110; z <= 118; ++z)
+            QVERIFY(!b().Z[z]);
+        QCOMPARE(b().AboutBox->geometry(), Twips::toRect(5140, 3600, 3810, 240));
+    }
+
+    // "Prvky: 118" survives a restart; with the choice off the file is the fourteen lines again,
+    // byte for byte.
+    void theChoiceSurvivesARestart()
+    {
+        QVERIFY(showWindow());
+        w->saveSettings();
+        const QByteArray classic = readIni();
+        QCOMPARE(classic.count("\r\n"), 14);
+
+        choose118(true);
+        w->saveSettings();
+        QCOMPARE(readIni(), classic + "Prvky: 118\r\n");
+
+        QVERIFY(showWindow()); // a restart
+        QCOMPARE(b().edition(), Edition::Iupac2021);
+        QVERIFY(w->menu().mnuPrvky->isChecked());
+        QVERIFY(b().Z[118]->isVisibleTo(b().surface()));
+        QCOMPARE(b().Z[118]->text(), QStringLiteral("Og"));
+        QCOMPARE(
+            b().Z[118]->geometry(), Twips::toRect(TableLayout::cellRect(Edition::Iupac2021, 118)));
+        QCOMPARE(b().AboutBox->geometry(),
+            Twips::toRect(TableLayout::ownershipNoticeRect(Edition::Iupac2021)));
+        QCOMPARE(b().NazevPrvku[118], QStringLiteral("  Oganesson  "));
+
+        choose118(false);
+        w->saveSettings();
+        QCOMPARE(readIni(), classic);
+    }
+
+    // One new cell in each mode: what a click on it shows.
+    void newCellsInEveryMode_data()
+    {
+        QTest::addColumn<QString>("mode"); // the mode's menu item
+        QTest::addColumn<int>("cell");
+        QTest::addRow("names: oganesson") << "mnuNazvy" << 118;
+        QTest::addRow("configuration: tennessine") << "mnuEln" << 117;
+        QTest::addRow("oxidation numbers: copernicium") << "mnuOx" << 112;
+        QTest::addRow("formula: oganesson") << "mnuMr" << 118;
+    }
+    void newCellsInEveryMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, cell);
+        QVERIFY(showWindow());
+        choose118(true);
+        w->findChild<QAction *>(mode)->trigger();
+        QTest::mouseClick(b().Z[cell], Qt::LeftButton);
+
+        if (mode == "mnuNazvy") {
+            const QStringList texts {
+                "  Oganesson  ", "  Oganesson", "  Oganesson", "  s Oganesson", "118", "294", "0"};
+            for (int i = 1; i <= 7; ++i)
+                QCOMPARE(b().Text[i]->text(), texts.at(i - 1));
+            QCOMPARE(b().Z[cell]->background(), b().BgrA);
+        } else if (mode == "mnuEln") {
+            const ConfigMode &m = w->panel<ConfigMode>();
+            QCOMPARE(m.Pr()->text(), QStringLiteral("117"));
+            QCOMPARE(m.NazevCfg()->text(), QStringLiteral("Tennessin:"));
+            QStringList shown;
+            for (int k = 1; k <= 10; ++k)
+                if (m.Konfig()[k]->isVisible())
+                    shown << m.Konfig()[k]->text();
+            QCOMPARE(shown.mid(0, 2), (QStringList {"86", "Rn"}));
+            QVERIFY(shown.contains(QStringLiteral("7p")));
+        } else if (mode == "mnuOx") {
+            // No oxidation number of copernicium is established: the caption says so.
+            QCOMPARE(w->panel<OxMode>().lblOx()->text(),
+                OxidationTable::lblOxCaption(Edition::Iupac2021, cell));
+            QVERIFY(!OxidationTable::hasOxidationNumbers(Edition::Iupac2021, cell));
+            QCOMPARE(b().Z[cell]->background(), b().BgrA);
+        } else {
+            QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("Og"));
+            QCOMPARE(b().Text[8]->text(), QStringLiteral("294.000000"));
+            QTest::mouseClick(b().Z[1], Qt::LeftButton); // Og + H, in the 2021 weights
+            QCOMPARE(b().Text[8]->text(), QStringLiteral("295.008000"));
+        }
+    }
+
+    // The state view shows what no one has measured as such, never as solid.
+    void propertiesViewsOfTheNewCells()
+    {
+        QVERIFY(showWindow());
+        choose118(true);
+        w->menu().mnuVl->trigger();
+        const PropertiesMode &vl = w->panel<PropertiesMode>();
+        QTest::mouseClick(vl.btnVl()[PropertyClasses::State], Qt::LeftButton);
+        const QLabel *unknown = vl.lblVl()[PropertyClasses::UnknownStateLegend];
+        QVERIFY(unknown->isVisible());
+        QCOMPARE(unknown->text(), QStringLiteral("neznámé"));
+        for (int z = PropertyClasses::FirstUnmeasuredState; z <= 118; ++z)
+            QCOMPARE(b().Z[z]->background(), background(unknown));
+        QVERIFY(b().Z[103]->background() != background(unknown));
+
+        QTest::mouseClick(vl.btnVl()[PropertyClasses::Discovery], Qt::LeftButton);
+        QVERIFY(!unknown->isVisible());
+        QCOMPARE(b().Z[118]->background(), background(vl.lblVl()[9])); // od 1950
+        QTest::mouseClick(vl.btnVl()[PropertyClasses::Radioactivity], Qt::LeftButton);
+        QCOMPARE(b().Z[118]->background(), background(vl.lblVl()[4])); // umělé
+
+        // Back in the classic table the legend is not shown and Rf…Mt are solid as before.
+        QTest::mouseClick(vl.btnVl()[PropertyClasses::State], Qt::LeftButton);
+        choose118(false);
+        QTest::mouseClick(vl.btnVl()[PropertyClasses::State], Qt::LeftButton);
+        QVERIFY(!unknown->isVisible());
+        QCOMPARE(b().Z[104]->background(), background(vl.lblVl()[PropertyClasses::BaseLegend]));
+    }
+
+    // The choice re-enters the mode with the new table: switching there and back leaves every
+    // cell as the mode had it, and no new cell showing.
+    void switchingBackAndForthLeavesNoStrayCell_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("selected"); // clicked before the switch; 0 for none
+        QTest::addRow("names, iron") << "mnuNazvy" << 26;
+        QTest::addRow("configuration, gold") << "mnuEln" << 79;
+        QTest::addRow("oxidation numbers, meitnerium") << "mnuOx" << 109;
+        QTest::addRow("formula") << "mnuMr" << 0;
+        QTest::addRow("properties") << "mnuVl" << 0;
+        QTest::addRow("placement test") << "mnuPoz" << 0;
+    }
+    void switchingBackAndForthLeavesNoStrayCell()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, selected);
+        QVERIFY(showWindow());
+        QAction *item = w->findChild<QAction *>(mode);
+        item->trigger();
+        if (selected)
+            QTest::mouseClick(b().Z[selected], Qt::LeftButton);
+        const CellLook before = look(b());
+        const QRect zero = b().Z[0]->geometry();
+
+        choose118(true);
+        QVERIFY(!item->isEnabled()); // the same mode, entered anew
+        for (int z = 110; z <= 118; ++z)
+            QVERIFY(b().Z[z]->isVisibleTo(b().surface()));
+        QVERIFY(!b().Z[0]->isVisibleTo(b().surface()));
+        if (selected) { // still selected, in both tables
+            QCOMPARE(b().Z[selected]->background(), b().BgrA);
+            QCOMPARE(int(b().element.ProtonC), selected);
+        }
+
+        choose118(false);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(look(b()).shown, before.shown.mid(0, 110) + QList<bool>(9, false));
+        QCOMPARE(look(b()).backgrounds.mid(0, 110), before.backgrounds.mid(0, 110));
+        QCOMPARE(b().Z[0]->geometry(), zero);
+        QCOMPARE(b().AboutBox->geometry(), Twips::toRect(5140, 3600, 3810, 240));
+    }
+
+    // An element the classic table lacks is no longer selected after switching back.
+    void aNewElementIsDroppedWithItsTable()
+    {
+        QVERIFY(showWindow());
+        choose118(true);
+        QTest::mouseClick(b().Z[115], Qt::LeftButton);
+        QCOMPARE(b().Text[5]->text(), QStringLiteral("115"));
+        choose118(false);
+        QCOMPARE(int(b().element.ProtonC), 0);
+        QCOMPARE(b().nKlik, qint16(0));
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(b().Z[z]->background(), b().BgrS);
+        QCOMPARE(b().Text[5]->text(), QString());
+    }
+
+    // Slovak names reach the new cells too, whichever table came first.
+    void newCellsTakeTheNamesInForce()
+    {
+        QVERIFY(showWindow());
+        w->menu().mnuLang->trigger(); // to Slovak
+        choose118(true);
+        QCOMPARE(b().Z[110]->toolTip(), b().NazevPrvku[110]);
+        QVERIFY(!b().NazevPrvku[110].trimmed().isEmpty());
+        w->menu().mnuLang->trigger(); // back to Czech
+        QCOMPARE(b().NazevPrvku[112], QStringLiteral("  Kopernicium  "));
+        QCOMPARE(b().Z[112]->toolTip(), QStringLiteral("  Kopernicium  "));
+    }
+
+    // A screen reader names the new cells as the others: by name, or by place in a test.
+    void screenReadersNameTheNewCells()
+    {
+        QVERIFY(showWindow());
+        choose118(true);
+        QAccessibleInterface *og = QAccessible::queryAccessibleInterface(b().Z[118]);
+        QVERIFY(og);
+        QCOMPARE(og->text(QAccessible::Name), QStringLiteral("Oganesson, 118"));
+        QCOMPARE(SpokenNames::placeName(110), QStringLiteral("perioda 7, sloupec 10"));
+        QCOMPARE(SpokenNames::placeName(118), QStringLiteral("perioda 7, sloupec 18"));
+    }
+
+    // Typed symbols and the arrows reach the new cells.
+    void keysReachTheNewCells()
+    {
+        QVERIFY(showActiveWindow());
+        choose118(true);
+        for (const char c : {'O', 'g'}) // where the window's key preview sees them
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), c);
+        QCOMPARE(b().Z[118]->background(), b().BgrA);
+        QCOMPARE(b().Text[5]->text(), QStringLiteral("118"));
+        const auto press = [this](Qt::Key key) {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), key);
+        };
+        press(Qt::Key_Up);
+        QCOMPARE(b().Text[5]->text(), QStringLiteral("86"));
+        press(Qt::Key_Down);
+        QCOMPARE(b().Text[5]->text(), QStringLiteral("118"));
+        press(Qt::Key_Right); // Og is the last
+        QCOMPARE(b().Text[5]->text(), QStringLiteral("118"));
+    }
+};
+
+QTEST_MAIN(TestElementTable)
+#include "tst_elementtable.moc"

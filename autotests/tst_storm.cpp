@@ -67,6 +67,7 @@ class TestStorm : public QObject, public WindowFixture
     quint32 seed = 0;
     int event = 0;
     QString lastAction;
+    bool switchesTable = false; // the storm also switches between the 109- and 118-element table
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
@@ -119,7 +120,7 @@ class TestStorm : public QObject, public WindowFixture
                 c << OxidationTable::buttonColor(k);
             break;
         case ModeId::Vl:
-            for (int k = 0; k < PropertyClasses::LegendCount; ++k)
+            for (int k = 0; k < PropertyClasses::legendCount(w->board().edition()); ++k)
                 c << w->panel<PropertiesMode>().legendColor(k);
             c << PropertyClasses::paleYellow(5) << PropertyClasses::paleYellow(6);
             break;
@@ -171,7 +172,12 @@ class TestStorm : public QObject, public WindowFixture
         QVERIFY2(std::isfinite(w->panel<FormulaMode>().formula().mass()), qPrintable(where()));
 
         const QSet<VbColor> allowed = coloursOf(ModeId(active));
-        for (int z = 1; z <= 109; ++z) {
+        for (int z = 110; z <= 118; ++z) // Ds…Og show only in their table
+            QVERIFY2(!w->board().Z[z]
+                    || w->board().Z[z]->isVisibleTo(w->board().surface())
+                        == (w->board().elementCount() == 118),
+                qPrintable(where() + QStringLiteral(": cell %1 shown in the other table").arg(z)));
+        for (int z = 1; z <= w->board().elementCount(); ++z) {
             QVERIFY2(allowed.contains(w->board().Z[z]->background()),
                 qPrintable(where()
                     + QStringLiteral(": cell %1 in %2")
@@ -304,6 +310,8 @@ class TestStorm : public QObject, public WindowFixture
         } else if (r < 99) {
             QList<QAction *> other {w->menu().mnuLang, w->menu().mnuIUPAC, w->menu().mnuIUPAC_old,
                 w->menu().mnuCAS, w->menu().mnuLog, w->menu().mnuLogClear};
+            if (switchesTable)
+                other << w->menu().mnuPrvky;
             QAction *a = other[pick(int(other.size()))];
             lastAction = QStringLiteral("menu %1").arg(a->objectName());
             a->trigger();
@@ -331,16 +339,27 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        switchesTable = false;
         aboutCloser.stop();
         aboutCloser.disconnect();
         tearDown();
     }
 
-    void randomUseKeepsTheWindowWhole()
+    void randomUseKeepsTheWindowWhole() { storm(20000); }
+
+    // The same with the table switched now and then: every mode meets Ds…Og coming and going.
+    void switchingTheTableKeepsTheWindowWhole()
+    {
+        switchesTable = true;
+        storm(10000);
+    }
+
+private:
+    void storm(int defaultEvents)
     {
         const int events = qEnvironmentVariableIsSet("ZORVAN_STORM_EVENTS")
             ? qEnvironmentVariableIntValue("ZORVAN_STORM_EVENTS")
-            : 20000;
+            : defaultEvents;
         const int warm = events / 2; // the font and glyph caches fill during the first half
         long warmKiB = 0;
         QElapsedTimer timer;

@@ -262,6 +262,33 @@ private Q_SLOTS:
         QCOMPARE(b().Z[112]->toolTip(), QStringLiteral("  Kopernicium  "));
     }
 
+    // Ds…Og hidden with the classic table take the font and colours chosen meanwhile when
+    // they show again.
+    void hiddenCellsFollowTheAppearance()
+    {
+        QVERIFY(showWindow());
+        choose118(true);
+        choose118(false);
+        desktop->colorAnswers = {VbColor(0x00AA5500)};
+        w->menu().mnuBarvaZn->trigger();
+        desktop->colorAnswers = {VbColor(0x0000AA55)};
+        w->menu().mnuBarvyBgr->trigger();
+        Appearance::FontChoice font;
+        font.face = QStringLiteral("Courier New");
+        font.size = 12;
+        font.weight = 700;
+        desktop->fontAnswers = {font};
+        w->menu().mnuPismo->trigger();
+        QCOMPARE(b().Z[1]->textColor(), VbColor(0x00AA5500));
+
+        choose118(true);
+        for (int z = 110; z <= 118; ++z) {
+            QCOMPARE(b().Z[z]->textColor(), b().Z[1]->textColor());
+            QCOMPARE(b().Z[z]->background(), VbColor(0x0000AA55));
+            QCOMPARE(b().Z[z]->font(), b().Z[1]->font());
+        }
+    }
+
     // A screen reader names the new cells as the others: by name, or by place in a test.
     void screenReadersNameTheNewCells()
     {

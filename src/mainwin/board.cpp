@@ -78,10 +78,9 @@ void Board::buildTable()
 
 ElementCell *Board::makeCell(int z)
 {
-    static const QCursor cursor = Artwork::cellCursor();
     auto *cell = new ElementCell(z, m_surface);
     cell->setGeometry(Twips::toRect(TableLayout::cellRect(m_edition, z)));
-    cell->setCursor(cursor);
+    cell->setCursor(Artwork::cellCursor()); // made once, shared
     if (z == 0) {
         cell->hide(); // "no element": recolouring it is harmless
     } else {
@@ -96,22 +95,23 @@ void Board::setEdition(PrvkyData::Edition edition)
 {
     m_edition = edition;
     const bool full = edition == PrvkyData::Edition::Iupac2021;
-    if (full && !Z[PrvkyData::ElementCount + 1]) {
-        // Made as start-up makes the others: the cell font and the free colours. The window
-        // re-enters the active mode afterwards, which paints them as the mode wants.
-        const QFont font = cellFont();
-        for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z) {
-            ElementCell *cell = makeCell(z);
-            cell->setFont(font);
-            cell->setBackground(BgrS);
-            cell->setTextColor(FontColorZn);
-            NazevPrvku[z] = cell->toolTip();
-            Z[z] = cell;
+    const QFont font = cellFont();
+    for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z) {
+        if (full && !Z[z]) {
+            Z[z] = makeCell(z);
+            NazevPrvku[z] = Z[z]->toolTip();
         }
+        if (!Z[z])
+            continue;
+        if (full) {
+            // As start-up dresses the others, in the font and colours chosen since they were
+            // last shown; the window re-enters the active mode afterwards, which paints them.
+            Z[z]->setFont(font);
+            Z[z]->setBackground(BgrS);
+            Z[z]->setTextColor(FontColorZn);
+        }
+        Z[z]->setVisible(full);
     }
-    for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z)
-        if (Z[z])
-            Z[z]->setVisible(full);
     Z[0]->setGeometry(Twips::toRect(TableLayout::cellRect(edition, 0)));
     AboutBox->setGeometry(Twips::toRect(TableLayout::ownershipNoticeRect(edition)));
 }

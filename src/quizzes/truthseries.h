@@ -19,6 +19,7 @@
 //   end      7 right answers win the series, 2 wrong ones lose it; later clicks are ignored
 //
 //   cells 1…109   Free      not asked yet (painted blank: BgrS on BgrS)
+//   (1…118 in the 118-element table; the draw stays within sodium to bismuth)
 //                 LeftOut   in a group the placement test's check boxes leave out
 //                 Right     asked and answered right (light green)
 //                 Wrong     asked and answered wrong (light red)
@@ -32,7 +33,6 @@ public:
 
     static constexpr int FirstAsked = 11;
     static constexpr int LastAsked = 83;
-    static constexpr int LastCell = Quiz::LastCell;
     static constexpr int Wins = 7;
     static constexpr int Losses = 2;
     // Two elements asked one after the other lie at least this far apart.
@@ -95,6 +95,11 @@ public:
 
     Cell cell(int z) const { return m_cells.at(z); }
     bool asked(int z) const { return m_cells.asked(z); }
+
+    // The table the test is played on, the classic one until set; setting it frees every cell.
+    // The late group left out runs to its last cell.
+    void setEdition(PrvkyData::Edition edition) { m_cells.setEdition(edition); }
+    PrvkyData::Edition edition() const { return m_cells.edition(); }
 
     // A new series: every cell free or left out as the boxes say, the counts 0.
     void start(bool lanthanoids, bool late);

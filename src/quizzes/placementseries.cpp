@@ -240,7 +240,7 @@ void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
 {
     const int last = lastCell();
     for (int pass = 0;; ++pass) {
-        T = scaled(random(), last); // Int(109 × r + 1), or 118 × r in the 118-element table
+        T = scaled(random(), last); // Int(109 × r + 1); Int(118 × r + 1) in the 118-element table
         const bool rejected = !acceptable(T, lanthanoids, late);
         // Judged against the finished series in the pass that ends it; later passes see the
         // cleared table. Ending sets nBody to 0, so it happens once.

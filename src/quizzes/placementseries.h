@@ -21,8 +21,9 @@
 //                 Wrong     asked and answered wrong (black on light red)
 //
 // The 118-element table has the cells 1…118; the groups keep their meaning (58…71, and 90 to
-// the end of period 7), so only the late group grows. The panel paints the cells from these
-// states. The test knows a cell was asked from this
+// the end of period 7), so only the late group grows.
+//
+// The panel paints the cells from these states. The test knows a cell was asked from this
 // array, not from the cell's black text: a black cell background would otherwise make every
 // cell look asked and the draw would never find an element.
 class PlacementSeries

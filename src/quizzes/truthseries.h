@@ -19,10 +19,11 @@
 //   end      7 right answers win the series, 2 wrong ones lose it; later clicks are ignored
 //
 //   cells 1…109   Free      not asked yet (painted blank: BgrS on BgrS)
-//   (1…118 in the 118-element table; the draw stays within sodium to bismuth)
 //                 LeftOut   in a group the placement test's check boxes leave out
 //                 Right     asked and answered right (light green)
 //                 Wrong     asked and answered wrong (light red)
+//   cells 1…118 in the 118-element table, whose late group runs to Og; the draw stays within
+//   sodium to bismuth in either table
 //
 // The test knows a cell was asked from these states, not from its colours: a window colour
 // chosen equal to the cells' would otherwise make every free cell look left out.

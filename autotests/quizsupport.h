@@ -16,7 +16,8 @@ constexpr VbColor WrongColour = 0x00AAAAFF; // light red
 
 const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
 
-// Ce…Lu and Th…Mt: the cells "včetně Lanthanoidů" and "včetně Aktinoidů" leave out.
+// Ce…Lu and thorium to the end of period 7 (Mt, or Og in the 118-element table): the cells
+// "včetně Lanthanoidů" and "včetně Aktinoidů" leave out.
 inline bool inGroups(int z)
 {
     return (z >= 58 && z <= 71) || z >= 90;

@@ -1,6 +1,7 @@
 #include "quizzes/placementseries.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -18,10 +19,21 @@ PlacementSeries started(int first, bool lanthanoids = false, bool late = false)
     return s;
 }
 
+// The same on a table: the edition set before the start.
+PlacementSeries startedOn(PrvkyData::Edition edition, int first, bool lanthanoids, bool late)
+{
+    PlacementSeries s;
+    s.setEdition(edition);
+    s.start(first);
+    s.includeGroup(Group::Lanthanoids, lanthanoids);
+    s.includeGroup(Group::Late, late);
+    return s;
+}
+
 int askedCount(const PlacementSeries &s)
 {
     int n = 0;
-    for (int z = 1; z <= 109; ++z)
+    for (int z = 1; z <= 118; ++z)
         n += s.asked(z) ? 1 : 0;
     return n;
 }
@@ -110,6 +122,124 @@ private Q_SLOTS:
         QTEST(PlacementSeries::inGroup(Edition::Iupac2021, Group::Late, z), "late118");
         QCOMPARE(PlacementSeries::inGroup(Edition::Classic109, Group::Late, z),
             PlacementSeries::inGroup(Group::Late, z));
+    }
+
+    // A whole series as long as the table allows, answered right: every element the boxes take
+    // in is asked once, nothing else, and the last answer ends the series.
+    void wholeTable_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("lanthanoids");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<int>("limit");
+        const int c = int(PrvkyData::Edition::Classic109);
+        const int n = int(PrvkyData::Edition::Iupac2021);
+        QTest::newRow("classic, both") << c << true << true << 109;
+        QTest::newRow("classic, actinoids") << c << false << true << 95;
+        QTest::newRow("118, both") << n << true << true << 118;
+        QTest::newRow("118, actinoids") << n << false << true << 104;
+        QTest::newRow("118, neither") << n << false << false << 75;
+    }
+
+    void wholeTable()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, lanthanoids);
+        QFETCH(bool, late);
+        QFETCH(int, limit);
+        const auto e = PrvkyData::Edition(edition);
+        QRandomGenerator rng(118);
+        const auto random = [&] { return rng.generateDouble(); };
+        PlacementSeries s = startedOn(e, 1, lanthanoids, late);
+        QCOMPARE(s.lastCell(), e == PrvkyData::Edition::Iupac2021 ? 118 : 109);
+        QSet<int> asked;
+        std::optional<PlacementSeries::Result> result;
+        for (int k = 0; k < limit; ++k) {
+            QVERIFY2(!result, "ended early");
+            asked.insert(s.T);
+            const PlacementSeries::Answer a
+                = s.answer(s.T, QStringLiteral("200"), lanthanoids, late, k * 1000, random);
+            QVERIFY(a.scored && !a.impossible);
+            result = a.result;
+        }
+        QVERIFY(result);
+        QCOMPARE(result->nBody, limit);
+        QCOMPARE(result->percentText(), QStringLiteral("100"));
+        QCOMPARE(s.nPr, limit); // the count box held "200"
+        QCOMPARE(int(asked.size()), limit);
+        for (int z = 1; z <= 118; ++z) {
+            const bool in = z <= s.lastCell()
+                && (lanthanoids || !PlacementSeries::inGroup(e, Group::Lanthanoids, z))
+                && (late || !PlacementSeries::inGroup(e, Group::Late, z));
+            QVERIFY2(asked.contains(z) == in, qPrintable(QString::number(z)));
+        }
+    }
+
+    // Int(109 × r + 1) in the classic table, Int(118 × r + 1) in the 118-element table; a source
+    // stuck on a left-out or asked cell walks on to the next acceptable one, past the last
+    // cell to hydrogen.
+    void drawRange_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("drawn");
+        const int c = int(PrvkyData::Edition::Classic109);
+        const int n = int(PrvkyData::Edition::Iupac2021);
+        QTest::newRow("classic, top") << c << true << 0.999999 << 109;
+        QTest::newRow("classic, middle") << c << true << 0.5 << 55;
+        QTest::newRow("118, top: Og") << n << true << 0.999999 << 118;
+        QTest::newRow("118, Ts") << n << true << 116.5 / 118 << 117;
+        QTest::newRow("118, middle") << n << true << 0.5 << 60;
+        QTest::newRow("118, Og left out: walks to H") << n << false << 0.999999 << 2;
+        QTest::newRow("classic, Mt left out: walks to H") << c << false << 0.999999 << 2;
+    }
+
+    void drawRange()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, late);
+        QFETCH(double, r);
+        PlacementSeries s = startedOn(PrvkyData::Edition(edition), 1, true, late);
+        // Hydrogen is asked first: the walk from a left-out Og or Mt passes it for helium.
+        s.answer(1, QStringLiteral("30"), true, late, 0, [r] { return r; });
+        QTEST(s.T, "drawn");
+    }
+
+    void firstElementOfTheTable_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("remembered");
+        QTest::addColumn<int>("first");
+        const int c = int(PrvkyData::Edition::Classic109);
+        const int n = int(PrvkyData::Edition::Iupac2021);
+        QTest::newRow("classic, Mt") << c << 109 << 109;
+        QTest::newRow("classic, Ts left by the 118 table") << c << 117 << 29; // drawn
+        QTest::newRow("118, Ts") << n << 117 << 117;
+        QTest::newRow("118, Og") << n << 118 << 118;
+        QTest::newRow("118, past Og") << n << 119 << 29;
+    }
+
+    void firstElementOfTheTable()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, remembered);
+        QTEST(PlacementSeries::firstElement(PrvkyData::Edition(edition), remembered, 0.5), "first");
+    }
+
+    // Another table frees every cell; the cells past the classic table's end are none of its.
+    void setEditionFreesTheCells()
+    {
+        PlacementSeries s = startedOn(PrvkyData::Edition::Iupac2021, 1, false, false);
+        QCOMPARE(s.cell(118), Cell::LeftOut);
+        s.answer(1, QStringLiteral("30"), false, false, 0, [] { return 0.0; });
+        QCOMPARE(s.cell(1), Cell::Right);
+        s.setEdition(PrvkyData::Edition::Classic109);
+        for (int z = 1; z <= 118; ++z)
+            QCOMPARE(s.cell(z), Cell::Free);
+        s.includeGroup(Group::Late, false);
+        QCOMPARE(s.cell(109), Cell::LeftOut);
+        QCOMPARE(s.cell(110), Cell::Free); // no such cell
     }
 
     void countOnFocusLoss_data()

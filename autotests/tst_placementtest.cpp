@@ -23,11 +23,11 @@ QByteArray readLog()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The cells 1…109 that show an asked element (black symbol).
+// The cells of the table that show an asked element (black symbol).
 QList<int> askedCells(const Zorvan &w)
 {
     QList<int> asked;
-    for (int z = 1; z <= 109; ++z)
+    for (int z = 1; z < w.board().cellCount(); ++z)
         if (w.board().Z[z]->textColor() == 0 && w.board().Z[z]->background() != w.board().BgrS)
             asked << z;
     return asked;
@@ -195,6 +195,45 @@ private Q_SLOTS:
         QTRY_COMPARE(p.PocetPr()->text(), shown);
         QCOMPARE(p.series().nPr, shown.toInt());
         QVERIFY(desktop->messages.isEmpty());
+    }
+
+    // The 118-element table, chosen in the test: the count box's limit with the check boxes,
+    // and the late box's tooltip names its last element.
+    void countBoxIn118Table_data()
+    {
+        QTest::addColumn<bool>("lanthanoids");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("neither") << false << false << "75";
+        QTest::newRow("lanthanoids") << true << false << "89";
+        QTest::newRow("actinoids") << false << true << "104";
+        QTest::newRow("both") << true << true << "118";
+    }
+
+    void countBoxIn118Table()
+    {
+        QFETCH(bool, lanthanoids);
+        QFETCH(bool, late);
+        QFETCH(QString, shown);
+        auto w = enterTest();
+        QVERIFY(w);
+        w->menu().mnuPrvky->trigger();
+        QVERIFY(w->isActive(ModeId::Pozice));
+        PlacementTest &p = w->panel<PlacementTest>();
+        QVERIFY(p.chbAct()->toolTip().endsWith(QStringLiteral("Rutherdfordium až Oganesson)")));
+        if (lanthanoids)
+            QTest::mouseClick(p.chbLant(), Qt::LeftButton);
+        if (late)
+            QTest::mouseClick(p.chbAct(), Qt::LeftButton);
+        p.PocetPr()->setFocus();
+        p.PocetPr()->selectAll();
+        QTest::keyClicks(p.PocetPr(), QStringLiteral("200"));
+        w->board().Blank->setFocus();
+        QTRY_COMPARE(p.PocetPr()->text(), shown);
+        QTest::mouseClick(w->board().Z[w->board().T], Qt::LeftButton);
+        QCOMPARE(p.series().nPr, shown.toInt());
+        for (int z = 110; z <= 118; ++z)
+            QCOMPARE(w->board().Z[z]->background(), late ? w->board().BgrS : windowColour(*w));
     }
 
     void countThatIsNoNumber()
@@ -430,6 +469,88 @@ private Q_SLOTS:
         QCOMPARE(w->panel<PlacementTest>().TestP()->text(), w->board().Z[asked]->text());
         QCOMPARE(w->board().Dobre->text(), QStringLiteral("0"));
         QCOMPARE(askedCells(*w), QList<int> {});
+    }
+
+    // A series in the 118-element table asks the new cells: Og drawn, answered and logged.
+    void seriesIn118TableAsksOganesson()
+    {
+        desktop->randomSource = nullptr;
+        desktop->randoms = {0.5, 0.999999}; // copper first, then Int(118 × r + 1): oganesson
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = w->panel<PlacementTest>();
+        w->menu().mnuLog->trigger();
+        w->menu().mnuPrvky->trigger(); // the test again, with the element it asked
+        QCOMPARE(w->board().T, 29);
+        QTest::mouseClick(p.chbAct(), Qt::LeftButton);
+        p.PocetPr()->setText(QStringLiteral("3"));
+        play(*w, 1);
+        QCOMPARE(w->board().T, 118);
+        QCOMPARE(p.TestP()->text(), QStringLiteral("Og"));
+        QCOMPARE(w->board().Z[118]->background(), w->board().BgrS); // blank until answered
+        play(*w, 1, [](int) { return true; });
+        QCOMPARE(w->board().Z[118]->background(), WrongColour);
+        QCOMPARE(w->board().Z[118]->textColor(), VbColor(0));
+        QCOMPARE(askedCells(*w), QList<int>({29}) << 118);
+        play(*w, 1); // hydrogen ends the series of 3
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].title, QStringLiteral("Výsledek"));
+        QVERIFY(desktop->messages[0].text.startsWith(QStringLiteral("66,6 % správně\r\n2 sec.")));
+        // The log line as in the classic table.
+        const QList<QByteArray> lines = readLog().split('\n');
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines[lines.size() - 2].startsWith("13.12.2026           Sk\xF3re: "));
+        QVERIFY(lines[lines.size() - 2].endsWith("(Po\xE8"
+                                                 "et: 3 , Dob\xF8"
+                                                 "e:2, \x8Apatn\xEC:1)\r"));
+        QCOMPARE(askedCells(*w), QList<int> {});
+        QCOMPARE(w->board().Z[118]->background(), w->board().BgrS);
+    }
+
+    // Switching the table in the test: a new series on the table shown, no cell of the old one
+    // left coloured, the new cells hidden in the classic table and blank or left out in the
+    // 118-element one, and every cell back to normal when the test is left.
+    void switchingTablesLeavesNoStrayCell()
+    {
+        desktop->randomSource = nullptr;
+        desktop->randoms = {0.5, 116.5 / 118, 0.999999}; // copper, tennessine, oganesson
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = w->panel<PlacementTest>();
+        const Board &b = w->board();
+        w->menu().mnuPrvky->trigger();
+        QTest::mouseClick(p.chbAct(), Qt::LeftButton);
+        p.PocetPr()->setText(QStringLiteral("118"));
+        play(*w, 2); // copper and tennessine, right
+        QCOMPARE(b.Z[117]->background(), RightColour);
+        QCOMPARE(b.T, 118);
+
+        const auto noAnswerShows = [&](int last) {
+            for (int z = 1; z <= last; ++z) {
+                const VbColor c = (z >= 58 && z <= 71) ? windowColour(*w) : b.BgrS;
+                QVERIFY2(b.Z[z]->background() == c && b.Z[z]->textColor() == c,
+                    qPrintable(QString::number(z)));
+                QVERIFY(b.Z[z]->isVisible());
+            }
+            QCOMPARE(b.Dobre->text(), QStringLiteral("0"));
+        };
+        w->menu().mnuPrvky->trigger(); // the classic table
+        QVERIFY(w->isActive(ModeId::Pozice));
+        noAnswerShows(109);
+        for (int z = 110; z <= 118; ++z)
+            QVERIFY(b.Z[z]->isHidden());
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("95")); // no lanthanoids
+        QVERIFY(b.T >= 1 && b.T <= 56); // Og is no element of this table: one drawn anew
+        QCOMPARE(p.TestP()->text(), b.Z[b.T]->text());
+
+        w->menu().mnuPrvky->trigger(); // and the 118-element table again
+        noAnswerShows(118);
+        w->menu().mnuNazvy->trigger();
+        for (int z = 1; z <= 118; ++z) { // in BgrA only the element the names mode selects
+            QCOMPARE(b.Z[z]->background(), z == b.nKlik ? b.BgrA : b.BgrS);
+            QCOMPARE(b.Z[z]->textColor(), b.FontColorZn);
+            QCOMPARE(b.Z[z]->toolTip(), b.NazevPrvku[z]);
+        }
     }
 
     void logClearedThenTwoSeries()

@@ -403,6 +403,43 @@ private Q_SLOTS:
             QVERIFY(!s.asked(z));
     }
 
+    // The late group runs to the table's last cell; a click on a left-out Og is impossible.
+    // Elements past bismuth are never asked in either table.
+    void lateGroupRunsToTheTablesEnd_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("z");
+        QTest::addColumn<bool>("leftOut");
+        const int c = int(PrvkyData::Edition::Classic109);
+        const int n = int(PrvkyData::Edition::Iupac2021);
+        QTest::newRow("classic, Mt") << c << 109 << true;
+        QTest::newRow("classic, no Ds") << c << 110 << false;
+        QTest::newRow("118, Mt") << n << 109 << true;
+        QTest::newRow("118, Ds") << n << 110 << true;
+        QTest::newRow("118, Ts") << n << 117 << true;
+        QTest::newRow("118, Og") << n << 118 << true;
+        QTest::newRow("118, Ac") << n << 89 << false;
+    }
+
+    void lateGroupRunsToTheTablesEnd()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, z);
+        QFETCH(bool, leftOut);
+        TruthSeries s;
+        s.setEdition(PrvkyData::Edition(edition));
+        s.start(false, false);
+        QCOMPARE(s.cell(z) == Cell::LeftOut, leftOut);
+        s.includeGroups(false, true);
+        QCOMPARE(s.cell(z), Cell::Free);
+        s.includeGroups(false, false);
+        s.draw(0, [] { return 0.999999; }); // Int(84 × r) = 83, bismuth
+        QCOMPARE(s.T, 83);
+        const TruthSeries::Answer a = s.answer(z, knows(83), asked(83));
+        QVERIFY(!a.right);
+        QCOMPARE(a.impossible, leftOut);
+    }
+
     void groupsFollowTheBoxes()
     {
         TruthSeries s;

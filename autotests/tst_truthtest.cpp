@@ -566,6 +566,68 @@ private Q_SLOTS:
         QVERIFY(lanthanoidAsked);
     }
 
+    // Switching the table in the test: the masses and CT_Ar's tooltip follow the table, the late
+    // group left out runs to Og, and no cell of the old series stays coloured.
+    void switchingTablesLeavesNoStrayCell()
+    {
+        desktop->randomSource = nullptr;
+        desktop->randoms
+            = {drawing(17), drawing(30), drawing(17), drawing(40), drawing(50), drawing(17)};
+        auto w = enterTest();
+        QVERIFY(w);
+        TruthTest &t = w->panel<TruthTest>();
+        const Board &b = w->board();
+        QCOMPARE(t.CT_Ar()->toolTip(), QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
+
+        // Every cell blank, or in the window's colour where the boxes leave its group out.
+        const auto noAnswerShows = [&](int last) {
+            for (int z = 1; z <= last; ++z) {
+                const VbColor c = inGroups(z) ? windowColour(*w) : b.BgrS;
+                QVERIFY2(b.Z[z]->background() == c && b.Z[z]->textColor() == c,
+                    qPrintable(QString::number(z)));
+                QVERIFY(b.Z[z]->isVisible());
+            }
+            QCOMPARE(b.Spatne->text(), QStringLiteral("0"));
+        };
+
+        w->menu().mnuPrvky->trigger();
+        QVERIFY(w->isActive(ModeId::CT));
+        QVERIFY(t.pictureShown());
+        QCOMPARE(t.CT_Ar()->toolTip(), QStringLiteral(" atomová relativní hmotnost (IUPAC 2021) "));
+        noAnswerShows(118);
+        QTest::mouseClick(t.CT_obr(), Qt::LeftButton);
+        QCOMPARE(b.T, 30);
+        QCOMPARE(t.CT_Ar()->text(), QStringLiteral("65,38")); // the 2021 weight of zinc
+        answer(*w, QStringLiteral("zinek"), QStringLiteral("Zn"), 30);
+        QCOMPARE(b.Z[30]->background(), RightColour);
+        QCOMPARE(t.CT_Ar()->text(), QStringLiteral("35,45")); // chlorine's conventional value
+        answer(*w, QStringLiteral("chlor"), QStringLiteral("Cl"), 118); // Og is left out
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].text, QStringLiteral(" Tak tenthle to přece být nemůže! "));
+        QCOMPARE(b.Z[17]->background(), WrongColour);
+        QCOMPARE(b.Z[118]->background(), windowColour(*w));
+
+        w->menu().mnuPrvky->trigger(); // the classic table
+        QVERIFY(t.pictureShown());
+        QCOMPARE(t.CT_Ar()->toolTip(), QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
+        noAnswerShows(109);
+        for (int z = 110; z <= 118; ++z)
+            QVERIFY(b.Z[z]->isHidden());
+        QCOMPARE(b.T, 17);
+        QCOMPARE(t.CT_Ar()->text(), QStringLiteral("35,453"));
+
+        w->menu().mnuPrvky->trigger(); // and the 118-element table again
+        noAnswerShows(118);
+        QTest::mouseClick(t.CT_obr(), Qt::LeftButton); // no other mode while the picture shows
+        w->menu().mnuNazvy->trigger();
+        QVERIFY(w->isActive(ModeId::Nazvy));
+        for (int z = 1; z <= 118; ++z) { // in BgrA only the element the names mode selects
+            QCOMPARE(b.Z[z]->background(), z == b.nKlik ? b.BgrA : b.BgrS);
+            QCOMPARE(b.Z[z]->textColor(), b.FontColorZn);
+            QCOMPARE(b.Z[z]->toolTip(), b.NazevPrvku[z]);
+        }
+    }
+
     void savedModeStartsTheTestAndIsSavedAgain()
     {
         writeIni("Stav: Test \xC8T\r\n");

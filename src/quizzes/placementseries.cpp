@@ -73,7 +73,13 @@ PlacementSeries::CountCheck PlacementSeries::checkCount(
 
 int PlacementSeries::firstElement(int tmpTestZn, double r)
 {
-    if (tmpTestZn > 0 && tmpTestZn <= LastCell)
+    return firstElement(PrvkyData::Edition::Classic109, tmpTestZn, r);
+}
+
+int PlacementSeries::firstElement(PrvkyData::Edition edition, int tmpTestZn, double r)
+{
+    // An element of the 118-element table left behind is not the classic table's to ask.
+    if (tmpTestZn > 0 && tmpTestZn <= lastCell(edition))
         return tmpTestZn;
     return scaled(r, 56); // hydrogen to barium
 }
@@ -129,11 +135,11 @@ void PlacementSeries::includeGroup(Group g, bool included)
 void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
 {
     // Only the two groups: their marked cells turn free or left out as the boxes say now.
-    for (int z = FirstCell; z <= LastCell; ++z) {
+    for (int z = FirstCell; z <= lastCell(); ++z) {
         bool included = false;
-        if (inGroup(Group::Late, z))
+        if (inGroup(edition(), Group::Late, z))
             included = late;
-        else if (inGroup(Group::Lanthanoids, z))
+        else if (inGroup(edition(), Group::Lanthanoids, z))
             included = lanthanoids;
         else
             continue;
@@ -154,14 +160,15 @@ int PlacementSeries::leave()
 
 void PlacementSeries::clearAsked()
 {
-    for (int z = FirstCell; z <= LastCell; ++z)
+    for (int z = FirstCell; z <= lastCell(); ++z)
         if (m_cells.asked(z))
             m_cells.set(z, Cell::Free);
 }
 
 bool PlacementSeries::excluded(int z, bool lanthanoids, bool late) const
 {
-    return (inGroup(Group::Lanthanoids, z) && !lanthanoids) || (inGroup(Group::Late, z) && !late);
+    return (inGroup(edition(), Group::Lanthanoids, z) && !lanthanoids)
+        || (inGroup(edition(), Group::Late, z) && !late);
 }
 
 bool PlacementSeries::acceptable(int z, bool lanthanoids, bool late) const
@@ -182,7 +189,7 @@ PlacementSeries::Answer PlacementSeries::answer(int i, const QString &countText,
 
     // The length, from the box at every answer: at least 3, longer than the answers given,
     // at most the limit. Compared as a double, so no typed count overflows.
-    const int lim = limit(lanthanoids, late);
+    const int lim = limit(edition(), lanthanoids, late);
     double n = std::floor(*value);
     bool changed = false;
     if (n < MinCount) {
@@ -231,8 +238,9 @@ PlacementSeries::Answer PlacementSeries::answer(int i, const QString &countText,
 void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
     const std::function<double()> &random, std::optional<Result> &result)
 {
+    const int last = lastCell();
     for (int pass = 0;; ++pass) {
-        T = scaled(random(), LastCell);
+        T = scaled(random(), last); // Int(109 × r + 1); Int(118 × r + 1) in the 118-element table
         const bool rejected = !acceptable(T, lanthanoids, late);
         // Judged against the finished series in the pass that ends it; later passes see the
         // cleared table. Ending sets nBody to 0, so it happens once.
@@ -244,8 +252,8 @@ void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
         if (!rejected)
             return;
         if (pass >= MaxRejections) {
-            for (int k = 0; k < LastCell; ++k) {
-                const int z = (T + k - 1) % LastCell + 1;
+            for (int k = 0; k < last; ++k) {
+                const int z = (T + k - 1) % last + 1;
                 if (acceptable(z, lanthanoids, late)) {
                     T = z;
                     return;

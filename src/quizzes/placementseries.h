@@ -20,6 +20,9 @@
 //                 Right     asked and answered right (black on light green)
 //                 Wrong     asked and answered wrong (black on light red)
 //
+// The 118-element table has the cells 1…118; the groups keep their meaning (58…71, and 90 to
+// the end of period 7), so only the late group grows.
+//
 // The panel paints the cells from these states. The test knows a cell was asked from this
 // array, not from the cell's black text: a black cell background would otherwise make every
 // cell look asked and the draw would never find an element.
@@ -27,12 +30,12 @@ class PlacementSeries
 {
 public:
     using Cell = Quiz::Cell;
-    using Group = Quiz::Group; // 58…71 (chbLant), 90…109 thorium on (chbAct)
+    using Group = Quiz::Group; // 58…71 (chbLant), thorium on (chbAct)
 
     static constexpr int FirstCell = 1;
-    static constexpr int LastCell = Quiz::LastCell;
     static constexpr int MinCount = 3;
 
+    // The classic table's groups and limit.
     static bool inGroup(Group g, int z) { return Quiz::inGroup(g, z); }
     // The number of elements a series can ask: 75, 89, 95 or 109.
     static int limit(bool lanthanoids, bool late);
@@ -59,9 +62,10 @@ public:
     };
     static CountCheck checkCount(const QString &text, int limit, const QLocale &locale = QLocale());
 
-    // The first element of a series entered from the menu: the remembered one, or one of
-    // hydrogen to barium for r in [0, 1).
+    // The first element of a series entered from the menu: the remembered one when the table
+    // has it, or one of hydrogen to barium for r in [0, 1).
     static int firstElement(int tmpTestZn, double r);
+    static int firstElement(PrvkyData::Edition edition, int tmpTestZn, double r);
 
     // What a finished series scored.
     struct Result
@@ -108,6 +112,12 @@ public:
 
     Cell cell(int z) const { return m_cells.at(z); }
     bool asked(int z) const { return m_cells.asked(z); }
+
+    // The table the series is played on, the classic one until set; setting it frees every
+    // cell. The draws, the groups and the limit follow it.
+    void setEdition(PrvkyData::Edition edition) { m_cells.setEdition(edition); }
+    PrvkyData::Edition edition() const { return m_cells.edition(); }
+    int lastCell() const { return m_cells.lastCell(); } // 109 or 118
 
     // Entry: every cell free, the counts 0, `first` asked.
     void start(int first);

@@ -139,13 +139,22 @@ void PlacementTest::createPanel()
         Twips::toRect(3480, 550, 1800, 300), Group::Lanthanoids);
     ui.chbAct = checkBox(QStringLiteral("včetně Aktinoidů"), "chbAct",
         Twips::toRect(3480, 850, 1800, 195), Group::Late);
-    ui.chbAct->setToolTip(QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
-                                         "tedy i Rutherdfordium až Meitnerium)"));
+    showLateTip();
+}
+
+void PlacementTest::showLateTip()
+{
+    // The box's tooltip names the last element it leaves out, the table's last.
+    const bool full = b.edition() == PrvkyData::Edition::Iupac2021;
+    ui.chbAct->setToolTip(
+        QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                       "tedy i Rutherdfordium až %1)")
+            .arg(full ? QStringLiteral("Oganesson") : QStringLiteral("Meitnerium")));
 }
 
 int PlacementTest::limit() const
 {
-    return PlacementSeries::limit(ui.chbLant->isChecked(), ui.chbAct->isChecked());
+    return PlacementSeries::limit(b.edition(), ui.chbLant->isChecked(), ui.chbAct->isChecked());
 }
 
 void PlacementTest::enter()
@@ -168,7 +177,10 @@ void PlacementTest::enter()
     Look::setBackground(ui.TestP, b.BgrS);
     ui.TestP->show();
 
-    // Every cell blank, no name in a tooltip; the first element is set below.
+    // Every cell blank, no name in a tooltip; the first element is set below. The series is
+    // played on the table shown: the window enters the test again when the table changes.
+    m_series.setEdition(b.edition());
+    showLateTip();
     m_series.start(0);
     Quiz::hideNames(b);
     paintCells();
@@ -181,9 +193,9 @@ void PlacementTest::enter()
 
     // The element left behind by a test, else one of hydrogen to barium, whatever the boxes
     // leave out.
-    const bool remembered = b.tmpTestZn > 0 && b.tmpTestZn <= PlacementSeries::LastCell;
+    const bool remembered = b.tmpTestZn > 0 && b.tmpTestZn <= b.elementCount();
     m_series.T = PlacementSeries::firstElement(
-        b.tmpTestZn, remembered ? 0.0 : Desktop::instance().random());
+        b.edition(), b.tmpTestZn, remembered ? 0.0 : Desktop::instance().random());
     showAsked();
 }
 
@@ -267,7 +279,7 @@ void PlacementTest::groupMouseUp(Group group, const QCheckBox *box)
     PocetPr_LostFocus(); // the count respects the new limit
     m_series.includeGroup(group, box->isChecked());
     for (int z = 1; z < b.cellCount(); ++z)
-        if (PlacementSeries::inGroup(group, z))
+        if (PlacementSeries::inGroup(b.edition(), group, z))
             paintCell(z);
 }
 

@@ -73,6 +73,7 @@ private:
     } ui;
 
     void createPanel();
+    void showLateTip();
     void groupMouseUp(PlacementSeries::Group group, const QCheckBox *box);
     int limit() const;
     void paintCell(int z);

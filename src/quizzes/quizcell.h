@@ -22,6 +22,7 @@ enum class Cell : quint8 { Free, LeftOut, Right, Wrong };
 // follows the same boxes): Ce…Lu ("včetně Lanthanoidů") and thorium on ("včetně Aktinoidů").
 enum class Group { Lanthanoids, Late };
 
+// The classic table's last cell, meitnerium.
 constexpr int LastCell = 109;
 
 constexpr bool inGroup(Group g, int z)
@@ -52,29 +53,42 @@ inline double unitDraw(double r)
     return r >= 0 ? std::min(r, 1.0) : 0.0;
 }
 
-// The cells 1…109 of a test. The test knows a cell was asked from here, not from its colours:
-// a window colour equal to a cell colour would make every cell look asked.
+// The cells 1…109 of a test, or 1…118 in the 118-element table. The test knows a cell was
+// asked from here, not from its colours: a window colour equal to a cell colour would make
+// every cell look asked. Past the edition's last cell every cell reads free and takes nothing.
 class Cells
 {
 public:
-    Cell at(int z) const { return z >= 1 && z <= LastCell ? m_cells[size_t(z)] : Cell::Free; }
+    static constexpr int MaxCell = PrvkyData::Iupac2021Count;
+
+    // Another table: every cell free, the last cell the edition's.
+    void setEdition(PrvkyData::Edition edition)
+    {
+        m_edition = edition;
+        clear();
+    }
+    PrvkyData::Edition edition() const { return m_edition; }
+    int lastCell() const { return Quiz::lastCell(m_edition); }
+
+    Cell at(int z) const { return z >= 1 && z <= lastCell() ? m_cells[size_t(z)] : Cell::Free; }
     bool asked(int z) const { return at(z) == Cell::Right || at(z) == Cell::Wrong; }
     void set(int z, Cell c)
     {
-        if (z >= 1 && z <= LastCell)
+        if (z >= 1 && z <= lastCell())
             m_cells[size_t(z)] = c;
     }
     void clear() { m_cells.fill(Cell::Free); }
     // A check box's rule: the group's cells not asked become free or left out.
     void includeGroup(Group g, bool included)
     {
-        for (int z = 1; z <= LastCell; ++z)
-            if (inGroup(g, z) && !asked(z))
+        for (int z = 1; z <= lastCell(); ++z)
+            if (inGroup(m_edition, g, z) && !asked(z))
                 m_cells[size_t(z)] = included ? Cell::Free : Cell::LeftOut;
     }
 
 private:
-    std::array<Cell, LastCell + 1> m_cells {};
+    PrvkyData::Edition m_edition = PrvkyData::Edition::Classic109;
+    std::array<Cell, MaxCell + 1> m_cells {};
 };
 
 constexpr quint32 RightColour = 0x00AAFFAA; // light green, also of the counter Dobre

@@ -22,6 +22,8 @@
 //                 LeftOut   in a group the placement test's check boxes leave out
 //                 Right     asked and answered right (light green)
 //                 Wrong     asked and answered wrong (light red)
+//   cells 1…118 in the 118-element table, whose late group runs to Og; the draw stays within
+//   sodium to bismuth in either table
 //
 // The test knows a cell was asked from these states, not from its colours: a window colour
 // chosen equal to the cells' would otherwise make every free cell look left out.
@@ -32,7 +34,6 @@ public:
 
     static constexpr int FirstAsked = 11;
     static constexpr int LastAsked = 83;
-    static constexpr int LastCell = Quiz::LastCell;
     static constexpr int Wins = 7;
     static constexpr int Losses = 2;
     // Two elements asked one after the other lie at least this far apart.
@@ -95,6 +96,11 @@ public:
 
     Cell cell(int z) const { return m_cells.at(z); }
     bool asked(int z) const { return m_cells.asked(z); }
+
+    // The table the test is played on, the classic one until set; setting it frees every cell.
+    // The late group left out runs to its last cell.
+    void setEdition(PrvkyData::Edition edition) { m_cells.setEdition(edition); }
+    PrvkyData::Edition edition() const { return m_cells.edition(); }
 
     // A new series: every cell free or left out as the boxes say, the counts 0.
     void start(bool lanthanoids, bool late);

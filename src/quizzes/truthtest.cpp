@@ -27,10 +27,19 @@ using Cell = TruthSeries::Cell;
 constexpr VbColor StartColour = 0x00A00000; // dark blue
 constexpr VbColor StopColour = 0x000000FF; // red
 
-// Ce…Lu and thorium on: the cells the check boxes take in or leave out.
-bool inGroups(int z)
+// Ce…Lu and thorium to the end of period 7: the cells the check boxes take in or leave out.
+bool inGroups(PrvkyData::Edition edition, int z)
 {
-    return Quiz::inGroup(Quiz::Group::Lanthanoids, z) || Quiz::inGroup(Quiz::Group::Late, z);
+    return Quiz::inGroup(edition, Quiz::Group::Lanthanoids, z)
+        || Quiz::inGroup(edition, Quiz::Group::Late, z);
+}
+
+// CT_Ar's tooltip names the year of the masses it shows.
+QString massTip(PrvkyData::Edition edition)
+{
+    return edition == PrvkyData::Edition::Iupac2021
+        ? QStringLiteral(" atomová relativní hmotnost (IUPAC 2021) ")
+        : QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
 }
 
 } // namespace
@@ -70,8 +79,7 @@ void TruthTest::createPanel()
         return box;
     };
 
-    ui.CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390),
-        QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) "));
+    ui.CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390), massTip(b.edition()));
     ui.CT_nazev = box(
         "CT_nazev", Twips::toRect(3100, 300, 2000, 390), QStringLiteral(" vložte název prvku "));
     ui.CT_znacka = box(
@@ -183,7 +191,7 @@ void TruthTest::groupsFollowBoxes()
     m_placement.PocetPr_LostFocus(); // also creates the hidden boxes on the first use
     m_series.includeGroups(m_placement.lanthanoidsIncluded(), m_placement.lateIncluded());
     for (int z = 1; z < b.cellCount(); ++z)
-        if (inGroups(z))
+        if (inGroups(b.edition(), z))
             paintCell(z);
 }
 
@@ -217,6 +225,10 @@ void TruthTest::enter()
     // A lanthanum or actinium blink carried in from the keyboard ends here: the timer's effect
     // in a test is the atom of a won series.
     b.CT_Timer->setEnabled(false);
+    // The series is played on the table shown: the window enters the test again when the
+    // table changes.
+    m_series.setEdition(b.edition());
+    ui.CT_Ar->setToolTip(massTip(b.edition()));
     m_series.start(false, false); // the groups follow the boxes below
     showCounts();
     b.Dobre->setGeometry(Twips::toRect(1860, 900, 315, 225));

@@ -297,6 +297,9 @@ private Q_SLOTS:
         QAccessibleInterface *og = QAccessible::queryAccessibleInterface(b().Z[118]);
         QVERIFY(og);
         QCOMPARE(og->text(QAccessible::Name), QStringLiteral("Oganesson, 118"));
+        // The placement test leaves thorium to Og out by default: said by place alone.
+        w->menu().mnuPoz->trigger();
+        QCOMPARE(og->text(QAccessible::Name), QStringLiteral("perioda 7, sloupec 18, mimo test"));
         QCOMPARE(SpokenNames::placeName(110), QStringLiteral("perioda 7, sloupec 10"));
         QCOMPARE(SpokenNames::placeName(118), QStringLiteral("perioda 7, sloupec 18"));
     }

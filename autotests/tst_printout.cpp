@@ -4,12 +4,15 @@
 #include "mainwin/sharedtimer.h"
 #include "mainwin/zorvan.h"
 #include "modes/propertiesmode.h"
+#include "platform/paper.h"
 #include "readonlyfolder.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -133,6 +136,7 @@ private Q_SLOTS:
     }
     void init()
     {
+        Paper::setInstance(createPaper()); // the module's code, linked
         setUp();
         QVERIFY(showActiveWindow());
     }
@@ -241,6 +245,39 @@ private Q_SLOTS:
             QVERIFY2(texts.contains(board().Z[z]->text()), qPrintable(board().Z[z]->text()));
     }
 
+    // The module the program loads exports its Paper, and that Paper draws.
+    void moduleLoads()
+    {
+        QLibrary module(QStringLiteral(ZORVAN_PAPER_MODULE));
+        using Entry = Paper *(*)();
+        const auto entry = reinterpret_cast<Entry>(module.resolve("zorvan_paper"));
+        QVERIFY2(entry, qPrintable(module.errorString()));
+        const std::unique_ptr<Paper> paper(entry());
+        const QByteArray svg = paper->svg(QSize(20, 10), 96, QStringLiteral("t"),
+            [](QPainter &p) { p.drawText(QPoint(2, 8), QStringLiteral("Fe")); });
+        QVERIFY(svg.contains(">Fe</text>"));
+    }
+
+    // Without the module: a warning naming it for printing and SVG; PNG and PDF need none.
+    void withoutTheModule()
+    {
+        Paper::setInstance(nullptr);
+        desktop->printAnswers << cwd->file(QStringLiteral("a.pdf"));
+        desktop->saveAnswers << cwd->file(QStringLiteral("a.svg"))
+                             << cwd->file(QStringLiteral("a.png"))
+                             << cwd->file(QStringLiteral("a.pdf"));
+        printout().print();
+        for (int i = 0; i < 3; ++i)
+            printout().saveAsPicture();
+        QVERIFY(desktop->printRequests.isEmpty());
+        QCOMPARE(desktop->messages.size(), 2);
+        for (const auto &m : std::as_const(desktop->messages))
+            QVERIFY2(m.text.contains(QStringLiteral("zorvan_paper.so\nnelze načíst.")),
+                qPrintable(m.text));
+        QCOMPARE(QDir(cwd->path()).entryList(QDir::Files),
+            QStringList({QStringLiteral("a.pdf"), QStringLiteral("a.png")}));
+    }
+
     void nothingWhileAModalMessageIsOpen()
     {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Výsledek"), QStringLiteral("…"),
@@ -257,7 +294,7 @@ private Q_SLOTS:
         clickAt(board().surface(), Qt::RightButton, QPoint(2, 2));
         QVERIFY(desktop->printRequests.isEmpty());
         QVERIFY(desktop->saveRequests.isEmpty());
-        QVERIFY(!printout().contextMenu()->isVisible());
+        QVERIFY(!printout().contextMenu() || !printout().contextMenu()->isVisible());
         QCOMPARE(QDir(cwd->path()).entryList(QDir::Files), QStringList());
     }
 
@@ -271,9 +308,10 @@ private Q_SLOTS:
         QCOMPARE(board().Z[26]->background(), board().BgrA);
 
         clickAt(board().Z[26], Qt::RightButton, QPoint(5, 5));
-        QVERIFY(!printout().contextMenu()->isVisible());
+        QVERIFY(!printout().contextMenu() || !printout().contextMenu()->isVisible());
         clickAt(surface, Qt::RightButton, QPoint(2, 2));
         QMenu *menu = printout().contextMenu();
+        QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Tisk…"));

@@ -5,6 +5,7 @@
 #include "mainwin/sharedtimer.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
+#include "platform/paper.h"
 #include "platform/safewrite.h"
 
 #include <QAction>
@@ -19,9 +20,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace {
@@ -58,13 +57,8 @@ Printout::Printout(Board &board, QWidget *window)
     connect(m_print, &QAction::triggered, this, &Printout::print);
     connect(m_save, &QAction::triggered, this, &Printout::saveAsPicture);
 
-    m_menu = new QMenu(window);
-    m_menu->setObjectName(QStringLiteral("printoutMenu"));
-    m_menu->addActions({m_print, m_save});
-    b.surface()->installEventFilter(this);
+    b.surface()->installEventFilter(this); // the menu is made at the first right-click
 }
-
-Printout::~Printout() = default;
 
 bool Printout::busy() const
 {
@@ -79,6 +73,11 @@ bool Printout::eventFilter(QObject *watched, QEvent *event)
     if (watched == b.surface() && event->type() == QEvent::ContextMenu && !busy()) {
         const auto *e = static_cast<QContextMenuEvent *>(event);
         if (!b.surface()->childAt(e->pos())) {
+            if (!m_menu) {
+                m_menu = new QMenu(m_window);
+                m_menu->setObjectName(QStringLiteral("printoutMenu"));
+                m_menu->addActions({m_print, m_save});
+            }
             m_menu->popup(e->globalPos());
             return true;
         }
@@ -171,24 +170,12 @@ QByteArray Printout::pdf(const QPageLayout &layout, int resolution) const
 
 QByteArray Printout::svg() const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QSize size = b.surface()->size();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(), size));
-    // The screen's resolution: the controls' fonts keep their size against the table.
-    generator.setResolution(b.surface()->logicalDpiY());
-    generator.setTitle(QStringLiteral("Zorvan"));
-    QPainter p;
-    if (!p.begin(&generator))
+    Paper *paper = Paper::instance();
+    if (!paper)
         return QByteArray();
-    paintSurface(p);
-    if (!p.end())
-        return QByteArray();
-    return bytes;
+    // At the screen's resolution: the controls' fonts keep their size against the table.
+    return paper->svg(b.surface()->size(), b.surface()->logicalDpiY(), QStringLiteral("Zorvan"),
+        [this](QPainter &p) { paintSurface(p); });
 }
 
 QPageLayout Printout::defaultLayout()
@@ -209,37 +196,39 @@ void Printout::print()
 {
     if (busy())
         return;
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageLayout(defaultLayout());
-        m_printer->setDocName(QStringLiteral("Zorvan"));
-        m_printer->setCreator(QStringLiteral("Zorvan"));
-    }
-    if (!Desktop::instance().setUpPrinter(m_window, *m_printer))
+    Paper *paper = Paper::instance();
+    if (!paper) {
+        warnNoPaper();
         return;
-    QPrinter &printer = *m_printer;
-    const int resolution = printer.resolution();
-
-    // Printed to a file: the same page, written whole beside the old file or not at all.
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        const QString path = printer.outputFileName();
-        const QByteArray bytes = pdf(printer.pageLayout(), resolution);
+    }
+    using Outcome = Paper::Printout::Outcome;
+    const Paper::Printout printed = paper->print(Desktop::instance(), m_window, defaultLayout(),
+        QStringLiteral("Zorvan"), [this](QPainter &p, const QRect &page) { paintPage(p, page); });
+    switch (printed.outcome) {
+    case Outcome::Cancelled:
+    case Outcome::Printed:
+        return;
+    case Outcome::ToPdfFile: {
+        // Printed to a file: the same page, written whole beside the old file or not at all.
+        const QString &path = printed.pdfFile;
+        const QByteArray bytes = pdf(printed.layout, printed.resolution);
         if (path.isEmpty() || bytes.isEmpty() || !SafeWrite::replace(path, bytes))
             warnUnwritten(path, QStringLiteral("Tabulka nebyla vytištěna."));
         return;
     }
-
-    QPainter p;
-    bool printed = p.begin(&printer);
-    if (printed) {
-        paintPage(p, QRect(QPoint(), printer.pageLayout().paintRectPixels(resolution).size()));
-        printed = p.end() && printer.printerState() != QPrinter::Error;
-    }
-    if (!printed) {
+    case Outcome::Failed:
         Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
             QStringLiteral("Tabulku se nepodařilo vytisknout na tiskárně %1.")
-                .arg(printer.printerName()));
+                .arg(printed.printerName));
+        return;
     }
+}
+
+void Printout::warnNoPaper() const
+{
+    Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+        QStringLiteral("Knihovnu pro tisk a obrázky SVG\n%1\nnelze načíst.")
+            .arg(QDir::toNativeSeparators(Paper::missing())));
 }
 
 void Printout::saveAsPicture()
@@ -267,6 +256,10 @@ void Printout::saveAsPicture()
     } else if (type == QLatin1String("pdf")) {
         bytes = pdf(defaultLayout(), 1200);
     } else if (type == QLatin1String("svg")) {
+        if (!Paper::instance()) {
+            warnNoPaper();
+            return;
+        }
         bytes = svg();
     } else {
         Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),

@@ -17,11 +17,11 @@
 // or the timer: a cell in a blink is painted in its resting colour BgrS, beside the cell rather
 // than on it. Files are written whole through SafeWrite (beside the old file, then renamed) or
 // not at all; the last folder chosen is kept for the session only. Dialogs and messages go
-// through Desktop; with a modal window open the commands do nothing.
+// through Desktop; with a modal window open the commands do nothing. The printer and the SVG
+// generator come from Paper, loaded at their first use.
 
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class Board;
 class QAction;
@@ -29,7 +29,6 @@ class QImage;
 class QMenu;
 class QPageLayout;
 class QPainter;
-class QPrinter;
 class QRect;
 class QWidget;
 
@@ -39,10 +38,10 @@ class Printout : public QObject
 public:
     // Adds the two commands to `window` and their menu to the board's surface.
     Printout(Board &board, QWidget *window);
-    ~Printout() override;
 
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
+    // The background's menu; null until the first right-click there.
     QMenu *contextMenu() const { return m_menu; }
 
     void print(); // "Tisk…"
@@ -68,12 +67,12 @@ private:
     void paintSurface(QPainter &p) const;
     bool busy() const;
     void warnUnwritten(const QString &path, const QString &what) const;
+    void warnNoPaper() const;
 
     Board &b;
     QWidget *m_window;
     QAction *m_print = nullptr;
     QAction *m_save = nullptr;
     QMenu *m_menu = nullptr;
-    std::unique_ptr<QPrinter> m_printer; // made at the first printout, kept for the session
     QString m_folder; // the folder last saved to; empty until then
 };

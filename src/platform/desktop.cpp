@@ -1,14 +1,13 @@
 #include "desktop.h"
 
 #include "platform/fontchooser.h"
+#include "platform/paper.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -106,12 +105,8 @@ QString Desktop::chooseSaveFile(
 bool Desktop::setUpPrinter(QWidget *parent, QPrinter &printer)
 {
     keepQtSettingsToItself();
-    QPrintDialog dialog(&printer, parent);
-    // One page: no page range to ask for.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    return dialog.exec() == QDialog::Accepted;
+    Paper *paper = Paper::instance(); // the printer came from there, so it is loaded
+    return paper && paper->printDialog(parent, printer);
 }
 
 double Desktop::random()

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +166,37 @@ public:
     {
         fontRequests.append(initial);
         return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
+    }
+    // The file chooser for saving as opened (title, proposed path, filters), and its answers:
+    // a path, or an empty string for a cancel. Taken from the front; a cancel when used up.
+    struct SaveRequest
+    {
+        QString title;
+        QString proposed;
+        QString filters;
+    };
+    QList<SaveRequest> saveRequests;
+    QStringList saveAnswers;
+    // The print dialog alike: the page it was opened with, and its answers: a PDF file to print
+    // to, or an empty string for a cancel.
+    QList<QPageLayout> printRequests;
+    QStringList printAnswers;
+
+    QString chooseSaveFile(
+        QWidget *, const QString &title, const QString &proposed, const QString &filters) override
+    {
+        saveRequests.append({title, proposed, filters});
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    bool setUpPrinter(QWidget *, QPrinter &printer) override
+    {
+        printRequests.append(printer.pageLayout());
+        const QString file = printAnswers.isEmpty() ? QString() : printAnswers.takeFirst();
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
     }
     QDateTime now() override { return clock; }
     qint64 elapsedMs() override { return monotonicMs; }

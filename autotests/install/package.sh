@@ -38,7 +38,8 @@ names() { tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | grep -v '^$' || tr
 depends=$(field Depends | names)
 # A library may carry its release's new name: Debian 13 renamed the libraries it moved to a 64-bit
 # time_t (libqt6core6t64 where Debian 12 has libqt6core6).
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+    libfontconfig1; do
     grep -qxE "$needed(t64)?" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 for needed in qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
@@ -46,7 +47,8 @@ for needed in qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
 done
 # Matched from the name's start, so a renamed library (libqt6test6t64) is caught as well.
 building='-dev$|^(cmake|ninja-build|build-essential|gcc|g\+\+|clang|pkg-config|dpkg-dev'
-building+='|xvfb|xauth|xdotool|xclip|imagemagick|libqt6test6|libqt6svg6|qt6-svg-plugins'
+# Qt SVG's library is there for the SVG generator (pictures saved as SVG); its image plugin is not.
+building+='|xvfb|xauth|xdotool|xclip|imagemagick|poppler-utils|libqt6test6|qt6-svg-plugins'
 building+='|desktop-file-utils|appstream)'
 if grep -E -e "$building" <<<"$depends"; then
     fail "Depends pulls what only building or testing needs: $(field Depends)"

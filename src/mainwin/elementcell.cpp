@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <cmath>
@@ -110,17 +111,25 @@ void ElementCell::layOutText()
 void ElementCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paintField(p, m_background);
+}
+
+void ElementCell::paintField(QPainter &p, VbColor background)
+{
     // A thin black border around the field: two plain fills, far cheaper than stroking a frame.
     const QRect text = rect().adjusted(1, 1, -1, -1);
     p.fillRect(rect(), Qt::black);
-    p.fillRect(text, toQColor(m_background));
-    if (m_textColor == m_background)
+    p.fillRect(text, toQColor(background));
+    if (m_textColor == background)
         return; // a blanked cell (the tests): its symbol would not show
     p.setPen(toQColor(m_textColor));
     // The caption centred across, at the top as a label's caption stands.
     if (!m_laidOut)
         layOutText();
-    if (!m_glyphs.isEmpty()) {
+    // Paper, PDF and SVG get the symbol as text: glyphs alone would leave an SVG without the
+    // symbols' letters, and the printer places text at its own resolution anyway.
+    const bool pixels = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (pixels && !m_glyphs.isEmpty()) {
         const QRawFont &raw = m_glyphs.rawFont();
         if (m_glyphsWidth > text.width() || raw.ascent() + raw.descent() > text.height())
             p.setClipRect(text); // a caption too large for the cell stays inside the border

@@ -5,6 +5,8 @@
 #include <QGlyphRun>
 #include <QWidget>
 
+class QPainter;
+
 // One cell of the table: the element's symbol on a coloured field with a thin black border.
 // Background and text colour are plain state that the modes set and compare; a setter that
 // changes nothing repaints nothing. A double-click is one click.
@@ -24,6 +26,10 @@ public:
 
     VbColor textColor() const { return m_textColor; }
     void setTextColor(VbColor color);
+
+    // Paints the cell as it shows, but on `background`, at the painter's origin: a printout
+    // draws a blinking cell in its resting colour without touching the cell.
+    void paintField(QPainter &p, VbColor background);
 
 Q_SIGNALS:
     void clicked(int index);

@@ -129,6 +129,18 @@ void SharedTimer::lookAgain()
     }
 }
 
+QList<int> SharedTimer::blinkingCells() const
+{
+    QList<int> cells;
+    if (!m_timer.isActive())
+        return cells;
+    if (litCellBlinks())
+        cells.append(b.nPrubeh);
+    if (b.isActive(ModeId::Vl) && liquidBlink && liquidBlink())
+        cells.append(PropertyClasses::blinking());
+    return cells;
+}
+
 void SharedTimer::modeEntered()
 {
     lookAgain();

@@ -23,6 +23,7 @@
 // The timer knows no panel: the properties panel's state view is asked through liquidBlink,
 // which the window sets.
 
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
@@ -58,6 +59,8 @@ public:
     // A mode was entered: a waiting blink goes on if it can show now.
     void modeEntered();
     int interval() const { return m_timer.interval(); }
+    // The cells in a blink now; each blink rests in BgrS between its lit phases.
+    QList<int> blinkingCells() const;
     void setInterval(int ms) { m_timer.setInterval(ms); }
 
     // The animation's frames obrAtom(0…6); a frame without a picture paints nothing.

@@ -10,6 +10,7 @@
 #include "mainwin/keyboard.h"
 #include "mainwin/namelanguage.h"
 #include "mainwin/namesmode.h"
+#include "mainwin/printout.h"
 #include "mainwin/sharedtimer.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
@@ -80,6 +81,7 @@ Zorvan::Zorvan(QWidget *parent)
     m_menu.build(*this);
     buildModes();
     connectMenu();
+    new Printout(*m_board, this); // "Tisk…" and "Uložit jako obrázek…", keys and context menu
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(

@@ -1,10 +1,12 @@
 #include "desktop.h"
 
 #include "platform/fontchooser.h"
+#include "platform/paper.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -74,6 +76,37 @@ std::optional<FontChoices::FontChoice> Desktop::chooseFont(
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
+}
+
+QString Desktop::chooseSaveFile(
+    QWidget *parent, const QString &title, const QString &proposed, const QString &filters)
+{
+    // Qt's own dialog, in Czech as Qt's other texts; it keeps its history in Qt's settings,
+    // which go nowhere (keepQtSettingsToItself()).
+    keepQtSettingsToItself();
+    QFileDialog dialog(parent, title, proposed, filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed bare takes the extension of the filter in force ("*.pdf" gives "pdf").
+    const auto takeSuffix = [&dialog](const QString &filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        const qsizetype end = filter.indexOf(QLatin1Char(')'), star);
+        if (star >= 0 && end > star)
+            dialog.setDefaultSuffix(filter.mid(star + 2, end - star - 2));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    takeSuffix(dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Desktop::setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    keepQtSettingsToItself();
+    Paper *paper = Paper::instance(); // the printer came from there, so it is loaded
+    return paper && paper->printDialog(parent, printer);
 }
 
 double Desktop::random()

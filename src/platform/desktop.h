@@ -9,10 +9,12 @@
 #include <array>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Everything that would stop a test or reach outside the process: message boxes, the colour
-// and font choosers, the random source, the clock and opening links. The program uses the real
+// and font choosers, the file chooser and the print dialog, the random source, the clock and
+// opening links. The program uses the real
 // desktop; tests install a recorder with Desktop::setInstance().
 class Desktop
 {
@@ -32,6 +34,15 @@ public:
     // `initial`; the font confirmed, or nothing on a cancel.
     virtual std::optional<FontChoices::FontChoice> chooseFont(
         QWidget *parent, const FontChoices::FontChoice &initial);
+    // The file chooser for saving, modal to `parent`, opened at `proposed` (a folder and a
+    // name) with `filters` ("Obrázek PNG (*.png);;…"); a name typed without an extension takes
+    // the one of the filter in force, and a file that exists is replaced only when the user
+    // says so. The path chosen, or an empty string on a cancel.
+    virtual QString chooseSaveFile(
+        QWidget *parent, const QString &title, const QString &proposed, const QString &filters);
+    // The print dialog, modal to `parent`, opened with what `printer` holds; the user's
+    // printer, pages and copies are set on it. False on a cancel.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer);
     // A uniform number in [0, 1).
     virtual double random();
     virtual QDateTime now();

@@ -2,7 +2,7 @@
 # Compares start-up (exec to the first frame on screen) and peak memory of Zorvan with an empty
 # Qt window, with one showing a line of text, and with a plain Qt window showing the same first
 # screen, side by side under one Xvfb, then shows where the time goes. Budget: Zorvan's median
-# time at most the plain window's, its peak memory within 1.2x the empty window's; the spread of
+# time at most the plain window's, its peak memory within 2 % of the plain window's; the spread of
 # the rounds' own ratios shows how much a single start may differ.
 # Then the same windows beside Debian's gperiodic (bench/peers.sh).
 # Usage: bench/startup.sh [runs] (after scripts/build).
@@ -43,8 +43,8 @@ awk -v e="$e_ms" -v t="$t_ms" -v p="$p_ms" -v z="$z_ms" -v em="$e_kb" -v tm="$t_
     printf "  one line of text %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", t/1000, tm/1024, t/e, tm/em
     printf "  plain table      %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", p/1000, pm/1024, p/e, pm/em
     printf "  Zorvan           %5.1f ms  %5.1f MB  (%.2fx, %.2fx)\n", z/1000, zm/1024, z/e, zm/em
-    printf "budget: time %.3fx the plain table (at most 1.00): %s; memory %.3fx the empty window (at most 1.20): %s\n", \
-        z/p, (z <= p) ? "met" : "NOT met", zm/em, (zm <= 1.2 * em) ? "met" : "NOT met"
+    printf "budget: time %.3fx the plain table (at most 1.00): %s; memory %.3fx the plain table (at most 1.02): %s\n", \
+        z/p, (z <= p) ? "met" : "NOT met", zm/pm, (zm <= 1.02 * pm) ? "met" : "NOT met"
 }'
 
 # The spread of the same ratios round by round (each round starts every program once, one
@@ -54,7 +54,7 @@ paired() { # prints the median and quartiles of column $3 of $1 over column $3 o
         | awk '{a[NR]=$1} END {printf "%.3f %.3f %.3f", a[int((NR+1)/2)], a[int((NR+3)/4)], a[int((3*NR+1)/4)]}'
 }
 read -r t q1 q3 <<<"$(paired zorvan.txt table.txt 1)"
-read -r m m1 m3 <<<"$(paired zorvan.txt empty.txt 2)"
+read -r m m1 m3 <<<"$(paired zorvan.txt table.txt 2)"
 echo "round by round (median, quartiles): time $t ($q1-$q3), memory $m ($m1-$m3)"
 
 echo "steps, median ms after exec (minor page faults so far, peak MB so far):"

@@ -9,6 +9,7 @@
 #include "platform/vbcolor.h"
 #include "settings/appearance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -82,6 +83,20 @@ inline QByteArray readIni()
 }
 
 // Colours as a control's palette shows them.
+// Makes a window the active one (or none, for nullptr), as a window manager does; the
+// offscreen platform has none. Qt 6.5 deprecates the call for programs, not for this.
+inline void activate(QWidget *w)
+{
+    if (w)
+        w->activateWindow();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(w);
+    QT_WARNING_POP
+    if (w)
+        QTRY_VERIFY(w->isActiveWindow());
+}
+
 inline VbColor textColor(const QWidget *w)
 {
     return fromQColor(w->palette().color(QPalette::WindowText));

@@ -36,13 +36,6 @@ int shownFrame(const AboutDialog &d)
     return shown;
 }
 
-void activate(QWidget *w)
-{
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QTRY_VERIFY(w->isActiveWindow());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(AboutInfo::Version)

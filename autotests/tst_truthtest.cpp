@@ -29,14 +29,6 @@ double drawing(int z)
     return (z + 0.5) / 84;
 }
 
-// Makes a window the active one, as the window manager does.
-void activate(QWidget *w)
-{
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QTRY_VERIFY(w->isActiveWindow());
-}
-
 } // namespace
 
 class TestTruthTest : public QObject, public WindowFixture
@@ -312,7 +304,7 @@ private Q_SLOTS:
             answer(*w, QStringLiteral("nic"), QStringLiteral("Q"), 100); // a left-out cell
             QCOMPARE(desktop->messages.size(), 1);
         } else if (away == QLatin1String("program")) {
-            QApplication::setActiveWindow(nullptr);
+            activate(nullptr);
             QTRY_VERIFY(!w->isActiveWindow());
         } else {
             AboutDialog d(w.get());

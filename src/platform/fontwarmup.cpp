@@ -22,9 +22,3 @@ void FontWarmUp::wait()
     if (m_thread.joinable())
         m_thread.join();
 }
-
-void FontWarmUp::discard()
-{
-    wait();
-    FcFini();
-}

@@ -12,9 +12,6 @@ public:
     FontWarmUp();
     ~FontWarmUp(); // waits for the warm-up, if wait() was not called
     void wait();
-    // The program ends before any window (a wrong option): waits, then hands the configuration
-    // read back to fontconfig, which no one else will now free.
-    void discard();
 
 private:
     std::thread m_thread;

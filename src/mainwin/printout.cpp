@@ -186,10 +186,15 @@ QPageLayout Printout::defaultLayout()
 
 // --- the commands -----------------------------------------------------------------------------
 
+void Printout::warn(const QString &text) const
+{
+    Desktop::instance().message(
+        m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"), text);
+}
+
 void Printout::warnUnwritten(const QString &path, const QString &what) const
 {
-    Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Soubor\n%1\nnelze zapsat. %2").arg(QDir::toNativeSeparators(path), what));
+    warn(QStringLiteral("Soubor\n%1\nnelze zapsat. %2").arg(QDir::toNativeSeparators(path), what));
 }
 
 void Printout::print()
@@ -217,18 +222,16 @@ void Printout::print()
         return;
     }
     case Outcome::Failed:
-        Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-            QStringLiteral("Tabulku se nepodařilo vytisknout na tiskárně %1.")
-                .arg(printed.printerName));
+        warn(QStringLiteral("Tabulku se nepodařilo vytisknout na tiskárně %1.")
+                 .arg(printed.printerName));
         return;
     }
 }
 
 void Printout::warnNoPaper() const
 {
-    Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Knihovnu pro tisk a obrázky SVG\n%1\nnelze načíst.")
-            .arg(QDir::toNativeSeparators(Paper::missing())));
+    warn(QStringLiteral("Knihovnu pro tisk a obrázky SVG\n%1\nnelze načíst.")
+             .arg(QDir::toNativeSeparators(Paper::missing())));
 }
 
 void Printout::saveAsPicture()
@@ -262,9 +265,8 @@ void Printout::saveAsPicture()
         }
         bytes = svg();
     } else {
-        Desktop::instance().message(m_window, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-            QStringLiteral("Soubor\n%1\nnemá příponu .png, .pdf ani .svg. Obrázek nebyl uložen.")
-                .arg(QDir::toNativeSeparators(path)));
+        warn(QStringLiteral("Soubor\n%1\nnemá příponu .png, .pdf ani .svg. Obrázek nebyl uložen.")
+                 .arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (bytes.isEmpty() || !SafeWrite::replace(path, bytes))

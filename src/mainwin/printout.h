@@ -66,6 +66,7 @@ private:
     // The surface with its controls, at the painter's origin and scale.
     void paintSurface(QPainter &p) const;
     bool busy() const;
+    void warn(const QString &text) const; // "Upozornění"
     void warnUnwritten(const QString &path, const QString &what) const;
     void warnNoPaper() const;
 

@@ -402,7 +402,8 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
     if (edition == b.edition())
         return;
-    // A cell is selected where it shows in BgrA: the names, configuration and oxidation modes.
+    // The names and configuration modes select the element looked up last when they are
+    // entered; the oxidation mode starts bare, so its selected cell (in BgrA) is clicked again.
     const int z = b.element.ProtonC;
     const bool selected = z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA;
     m_hover->PrubehClear();
@@ -419,8 +420,7 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     }
     if (active)
         enterMode(*active);
-    if (active && selected && z < b.cellCount()
-        && (*active == ModeId::Nazvy || *active == ModeId::Eln || *active == ModeId::Ox))
+    if (active == ModeId::Ox && selected && z < b.cellCount())
         ZClick(z);
 }
 

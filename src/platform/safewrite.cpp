@@ -79,23 +79,10 @@ std::optional<std::string> resolve(std::string path)
     return std::nullopt;
 }
 
-bool writeAll(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
-
-// pread and pwrite alike: all of `size` at `at`, through interruptions and short transfers.
+// write, pread and pwrite alike: all of `size` (at `at`, for the positioned calls), through
+// interruptions and short transfers.
 template <typename Buffer, typename Call>
-bool positionedAll(Call call, int fd, Buffer data, std::size_t size, off_t at)
+bool transferAll(Call call, int fd, Buffer data, std::size_t size, off_t at)
 {
     while (size > 0) {
         const ssize_t n = call(fd, data, size, at);
@@ -110,14 +97,21 @@ bool positionedAll(Call call, int fd, Buffer data, std::size_t size, off_t at)
     return true;
 }
 
+bool writeAll(int fd, const char *data, std::size_t size)
+{
+    // At the file's own position (an O_APPEND file writes at its end whatever `at` says).
+    const auto write = [](int f, const char *d, std::size_t n, off_t) { return ::write(f, d, n); };
+    return transferAll(write, fd, data, size, 0);
+}
+
 bool pwriteAll(int fd, const char *data, std::size_t size, off_t at)
 {
-    return positionedAll(::pwrite, fd, data, size, at);
+    return transferAll(::pwrite, fd, data, size, at);
 }
 
 bool preadAll(int fd, char *data, std::size_t size, off_t at)
 {
-    return positionedAll(::pread, fd, data, size, at);
+    return transferAll(::pread, fd, data, size, at);
 }
 
 // A new file for the folder: unnamed until it is complete where the file system allows it, so

@@ -27,7 +27,7 @@ qint64 wholeSeconds(qint64 ms)
 
 int PlacementSeries::limit(bool lanthanoids, bool late)
 {
-    return 75 + (lanthanoids ? 14 : 0) + (late ? 20 : 0);
+    return limit(PrvkyData::Edition::Classic109, lanthanoids, late);
 }
 
 int PlacementSeries::limit(PrvkyData::Edition edition, bool lanthanoids, bool late)

@@ -25,11 +25,6 @@ enum class Group { Lanthanoids, Late };
 // The classic table's last cell, meitnerium.
 constexpr int LastCell = 109;
 
-constexpr bool inGroup(Group g, int z)
-{
-    return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= LastCell;
-}
-
 // The same groups in an edition: thorium on runs to the end of period 7, Mt (109) in the classic
 // table and Og (118) in the 118-element table.
 constexpr int lastCell(PrvkyData::Edition edition)
@@ -40,6 +35,12 @@ constexpr int lastCell(PrvkyData::Edition edition)
 constexpr bool inGroup(PrvkyData::Edition edition, Group g, int z)
 {
     return g == Group::Lanthanoids ? z >= 58 && z <= 71 : z >= 90 && z <= lastCell(edition);
+}
+
+// The classic table's groups.
+constexpr bool inGroup(Group g, int z)
+{
+    return inGroup(PrvkyData::Edition::Classic109, g, z);
 }
 
 // A draw rejects at most a few hundred times; a random source that keeps giving the same number

@@ -161,7 +161,7 @@ const QList<int> &members(PrvkyData::Edition edition, int k)
     const int last = PrvkyData::Iupac2021Count;
     static const QList<int> artificial = QList<int> {43, 61} + range(93, last); // Tc Pm, Np … Og
     static const QList<int> from1950 = range(97, last); // Bk … Og
-    static const QList<int> unmeasured = range(FirstUnmeasuredState, last); // Rf … Og
+    static const QList<int> unmeasured = range(FirstUnmeasuredState, last); // Fm … Og
     switch (k) {
     case 4:
         return artificial;

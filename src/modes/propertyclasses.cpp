@@ -25,8 +25,10 @@ constexpr Legend legends[LegendCount] = {
     {"od 1950", {7000, 350, 900, 270}, 0x00FFA0A0, Discovery},
 };
 
-// The legend only the 118-element table has: a light grey, apart from every other class.
-constexpr Legend unknownState = {"neznámé", {3000, 1050, 800, 270}, 0x00C0C0C0, State};
+// The legend only the 118-element table has: a light grey, apart from every other class. Its
+// caption is the longest of the view's; at the width of "radioaktivní", whose place it takes,
+// it keeps as much room inside its frame as the others have.
+constexpr Legend unknownState = {"neznámé", {3000, 1050, 1000, 270}, 0x00C0C0C0, State};
 
 QList<int> range(int from, int to)
 {

@@ -190,16 +190,16 @@ static_assert(std::size(configurations) == Iupac2021Count - FirstNewConfiguratio
 // - English: the IUPAC names, IUPAC Red Book 2005 (Nomenclature of Inorganic Chemistry,
 //   IUPAC Recommendations 2005), Table I ("caesium", "aluminium", "sulfur").
 // - Latin: the Neo-Latin names in the spelling of the IUPAC names they are the source of
-//   (Caesium from caesius, Lutetium from Lutetia; Baryum and Lutecium are French and Czech
-//   spellings, Phosphorum no Latin word).
+//   (Caesium from caesius, Lutetium from Lutetia; Baryum and Lutecium are the Czech and older
+//   French spellings, Phosphorum no Latin word).
 // - German: the names and genders of Duden (Die deutsche Rechtschreibung), where GDCh names
 //   differ in spelling only (Kalzium/Calcium, Jod/Iod, Wismut/Bismut) the classic spelling
 //   stays. The elements are neuter but for r Wasserstoff, r Kohlenstoff, r Stickstoff,
 //   r Sauerstoff, r Phosphor and r Schwefel.
 // - Configurations: ground states of NIST Atomic Spectra Database (Ground Levels and
-//   Ionization Energies for the Neutral Atoms): Ce 4f1 5d1 6s2, and Lr 7s2 7p1 (measured by
-//   its ionization energy, T. K. Sato et al., Nature 520 (2015) 209), written in the classic
-//   rows' order (outer s, then f, then d or p).
+//   Ionization Energies for the Neutral Atoms): Ce 4f1 5d1 6s2, and Lr 7s2 7p1 (which its
+//   measured ionization energy bears out, T. K. Sato et al., Nature 520 (2015) 209), written
+//   in the classic rows' order (outer s, then f, then d or p).
 struct Correction
 {
     const char *symbol; // the row's own symbol: a misaligned row fails the tests at once

@@ -63,19 +63,96 @@ private Q_SLOTS:
         QCOMPARE(symbol(Edition::Classic109, 109), QStringLiteral("Mt"));
     }
 
-    void todayKeepsTheClassicNamesAndElectronegativities()
+    void todayKeepsTheClassicCzechNamesAndElectronegativities()
     {
         for (int z = 1; z <= ElementCount; ++z) {
             const ElementRow &classic = row(z);
             const ElementRow &today = row(Today, z);
             QCOMPARE(today.symbol, classic.symbol);
             QCOMPARE(today.czech, classic.czech);
-            QCOMPARE(today.latin, classic.latin);
-            QCOMPARE(today.english, classic.english);
-            QCOMPARE(today.german, classic.german);
             QCOMPARE(today.e, classic.e);
-            if (z <= 104)
+            if (z <= 104 && z != 58 && z != 103)
                 QCOMPARE(today.konfig, classic.konfig);
+        }
+    }
+
+    // The classic table keeps its own spellings, genders, configurations and masses; only
+    // today's table mends them.
+    void classicAndTodayDiffer_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("classic");
+        QTest::addColumn<QString>("today");
+        const auto add = [](const char *name, int z, const char *field, const char *classic,
+                             const char *today) {
+            QTest::newRow(name) << z << QString::fromLatin1(field) << QString::fromUtf8(classic)
+                                << QString::fromUtf8(today);
+        };
+        add("S German gender", 16, "german", "e Schwefel", "r Schwefel");
+        add("Cu German gender", 29, "german", "e Kupfer", "s Kupfer");
+        add("B German gender", 5, "german", "r Bor", "s Bor");
+        add("As German", 33, "german", "r Arsenic", "s Arsen");
+        add("Pt German gender", 78, "german", "e Platin", "s Platin");
+        add("Hg German gender", 80, "german", "e Quecksilber", "s Quecksilber");
+        add("Cs German", 55, "german", "s Zäsium", "s Cäsium");
+        add("Ce German", 58, "german", "r Zer", "s Cer");
+        add("At German", 85, "german", "r Astatin", "s Astat");
+        add("Ac German", 89, "german", "s Akinium", "s Actinium");
+        add("Pa German", 91, "german", "s Protaktiniu", "s Protactinium");
+        add("Am German", 95, "german", "s Amerizium", "s Americium");
+        add("Lr German", 103, "german", "s Laurentium", "s Lawrencium");
+        add("Nd English", 60, "english", "Neodymum", "Neodymium");
+        add("Cs English", 55, "english", "Cesium", "Caesium");
+        add("Lr English", 103, "english", "Laurentium", "Lawrencium");
+        add("P Latin", 15, "latin", "Phosphorum", "Phosphorus");
+        add("Cs Latin", 55, "latin", "Cesium", "Caesium");
+        add("Ba Latin", 56, "latin", "Baryum", "Barium");
+        add("Lu Latin", 71, "latin", "Lutecium", "Lutetium");
+        add("Lr Latin", 103, "latin", "Laurentium", "Lawrencium");
+        add("Ce 4f1 5d1 6s2", 58, "konfig", "54:Xe:6s:2:4f:2:", "54:Xe:6s:2:4f:1:5d:1:");
+        add("Lr 5f14 7s2 7p1", 103, "konfig", "86:Rn:7s:2:5f:14:6d:1:", "86:Rn:7s:2:5f:14:7p:1:");
+        add("Zr revised 2024", 40, "ar", "91.224", "91.222");
+        add("Gd revised 2024", 64, "ar", "157.25", "157.249");
+        add("Lu revised 2024", 71, "ar", "174.967", "174.96669");
+        add("Lr longest-lived", 103, "ar", "262", "266");
+        add("Mt longest-lived", 109, "ar", "266", "278");
+    }
+
+    void classicAndTodayDiffer()
+    {
+        QFETCH(int, z);
+        QFETCH(QString, field);
+        const auto value = [&field](const ElementInfo &info) {
+            if (field == QLatin1String("german"))
+                return info.Ger;
+            if (field == QLatin1String("english"))
+                return info.Eng;
+            if (field == QLatin1String("latin"))
+                return info.Lat;
+            if (field == QLatin1String("konfig"))
+                return info.strKonfig;
+            return QString::number(info.Ar, 'g', 12);
+        };
+        ElementInfo classic, today;
+        DataPrvku(Edition::Classic109, z, classic);
+        DataPrvku(Today, z, today);
+        QTEST(value(classic), "classic");
+        QTEST(value(today), "today");
+    }
+
+    // German element names are neuter but for six: the four gases named in German and
+    // phosphorus and sulphur (Duden).
+    void germanGendersOfToday()
+    {
+        const QStringList masculine {QStringLiteral("r Wasserstoff"),
+            QStringLiteral("r Kohlenstoff"), QStringLiteral("r Stickstoff"),
+            QStringLiteral("r Sauerstoff"), QStringLiteral("r Phosphor"),
+            QStringLiteral("r Schwefel")};
+        for (int z = 1; z <= elementCount(Today); ++z) {
+            const QString g = QString::fromUtf8(row(Today, z).german);
+            if (!masculine.contains(g))
+                QVERIFY2(g.startsWith(QLatin1String("s ")), qPrintable(g));
         }
     }
 
@@ -111,17 +188,47 @@ private Q_SLOTS:
         }
         // The configuration mode draws the subshells beyond the core in its twenty labels:
         // one label and its boxes per subshell, and every electron as an arrow.
-        for (int z = 104; z <= elementCount(Today); ++z) {
+        for (int z = 1; z <= elementCount(Today); ++z) {
             const QString k = QString::fromLatin1(row(Today, z).konfig);
             const ConfigLayout::Fields fields = ConfigLayout::split(k);
             const ConfigLayout::Row upper = ConfigLayout::upperRow(fields);
             int arrows = 0;
-            for (int i = 1; i <= ConfigLayout::LabelCount; ++i)
+            int subshells = 0;
+            for (int i = 1; i <= ConfigLayout::LabelCount; ++i) {
                 arrows += upper[i].caption.count(ConfigLayout::UpArrow)
                     + upper[i].caption.count(ConfigLayout::DownArrow);
-            QCOMPARE(fields[1], QStringLiteral("86"));
-            QCOMPARE(arrows, z - 86);
+                subshells += upper[i].kind == ConfigLayout::Konf::Subshell ? 1 : 0;
+            }
+            QVERIFY2(arrows == z - fields[1].toInt(), qPrintable(k));
+            QCOMPARE(subshells, (k.count(QLatin1Char(':')) - 2) / 2);
         }
+    }
+
+    // Ce and Lr as the configuration mode draws them: the subshells in the string's order.
+    void configurationRows_data()
+    {
+        QTest::addColumn<int>("z");
+        QTest::addColumn<QStringList>("captions");
+        const QString u = ConfigLayout::UpArrow;
+        const QString ud = u + ConfigLayout::DownArrow;
+        const auto empty = [](int n) { return QStringList(n, QString()); };
+        const QStringList ce = QStringList {"6s", ud, "4f", u} + empty(6) + QStringList {"5d", u};
+        QTest::newRow("Ce") << 58 << ce + empty(4);
+        const QStringList lr = QStringList {"7s", ud, "5f"} + QStringList(7, ud);
+        QTest::newRow("Lr") << 103 << lr + QStringList {"7p", u} + empty(2);
+    }
+
+    void configurationRows()
+    {
+        QFETCH(int, z);
+        QFETCH(QStringList, captions);
+        const ConfigLayout::Row upper = ConfigLayout::upperRow(
+            ConfigLayout::split(QString::fromLatin1(row(Today, z).konfig)));
+        QStringList drawn;
+        for (int i = 1;
+             i <= ConfigLayout::LabelCount && upper[i].kind != ConfigLayout::Konf::Unused; ++i)
+            drawn << upper[i].caption;
+        QCOMPARE(drawn, captions);
     }
 
     void configurationsOfTheNewCells_data()
@@ -157,7 +264,7 @@ private Q_SLOTS:
     {
         // Where the heavier element is lighter or as heavy: isotopic make-up (Ar/K, Co/Ni,
         // Te/I, Th/Pa, U/Np) and mass numbers of long-lived isotopes.
-        const QStringList expected {"Ar", "Co", "Te", "Th", "U", "Pu", "Cm", "Lr", "Sg", "Ts"};
+        const QStringList expected {"Ar", "Co", "Te", "Th", "U", "Pu", "Cm", "Ts"};
         QStringList inversions;
         for (int z = 1; z < elementCount(Today); ++z)
             if (row(Today, z + 1).ar <= row(Today, z).ar)
@@ -169,12 +276,14 @@ private Q_SLOTS:
     {
         // The revisions since the classic table move no weight by as much as 0.05 (zinc moved
         // most, 65.409 to 65.38); a shifted or mistyped digit would. The classic mass numbers
-        // are kept as they are.
+        // are kept up to nobelium; from lawrencium on, longer-lived isotopes are heavier ones.
         for (int z = 1; z <= ElementCount; ++z) {
             const double classic = row(z).ar;
             const double today = row(Today, z).ar;
-            if (massSource(Today, z) == MassSource::MassNumber)
+            if (massSource(Today, z) == MassSource::MassNumber && z < 103)
                 QCOMPARE(today, classic);
+            else if (massSource(Today, z) == MassSource::MassNumber)
+                QVERIFY2(today > classic && today < 281, qPrintable(symbol(Today, z)));
             else
                 QVERIFY2(std::abs(today - classic) < 0.05, qPrintable(symbol(Today, z)));
         }
@@ -230,8 +339,9 @@ private Q_SLOTS:
                 "H", "Li", "B", "C", "N", "O", "Mg", "Si", "S", "Cl", "Ar", "Br", "Tl", "Pb"}));
     }
 
-    // Values a reader finds in Table 1 of the 2021 report (standard atomic weights) or, for
-    // the elements without one, as the mass number periodic tables print.
+    // Values a reader finds in Table 1 of the 2021 report and the Commission's revision of
+    // 2024 (standard atomic weights) or, for the elements without one, the mass number of the
+    // longest-lived isotope in NUBASE2020.
     void massesFromTheSource_data()
     {
         QTest::addColumn<int>("z");
@@ -247,13 +357,22 @@ private Q_SLOTS:
         QTest::newRow("Cd since 2013") << 48 << 112.414 << MassSource::Standard;
         QTest::newRow("Sn") << 50 << 118.710 << MassSource::Standard;
         QTest::newRow("Yb since 2015") << 70 << 173.045 << MassSource::Standard;
-        QTest::newRow("Lu") << 71 << 174.9668 << MassSource::Standard;
+        QTest::newRow("Zr since 2024") << 40 << 91.222 << MassSource::Standard;
+        QTest::newRow("Gd since 2024") << 64 << 157.249 << MassSource::Standard;
+        QTest::newRow("Lu since 2024") << 71 << 174.96669 << MassSource::Standard;
         QTest::newRow("Hf since 2019") << 72 << 178.486 << MassSource::Standard;
         QTest::newRow("Ir") << 77 << 192.217 << MassSource::Standard;
         QTest::newRow("Au") << 79 << 196.966570 << MassSource::Standard;
         QTest::newRow("Th since 2013") << 90 << 232.0377 << MassSource::Standard;
         QTest::newRow("U") << 92 << 238.02891 << MassSource::Standard;
-        QTest::newRow("Mt keeps 266") << 109 << 266.0 << MassSource::MassNumber;
+        QTest::newRow("No keeps 259") << 102 << 259.0 << MassSource::MassNumber;
+        QTest::newRow("Lr") << 103 << 266.0 << MassSource::MassNumber;
+        QTest::newRow("Rf") << 104 << 267.0 << MassSource::MassNumber;
+        QTest::newRow("Db") << 105 << 268.0 << MassSource::MassNumber;
+        QTest::newRow("Sg") << 106 << 269.0 << MassSource::MassNumber;
+        QTest::newRow("Bh") << 107 << 270.0 << MassSource::MassNumber;
+        QTest::newRow("Hs") << 108 << 271.0 << MassSource::MassNumber;
+        QTest::newRow("Mt") << 109 << 278.0 << MassSource::MassNumber;
         QTest::newRow("Ds") << 110 << 281.0 << MassSource::MassNumber;
         QTest::newRow("Og") << 118 << 294.0 << MassSource::MassNumber;
     }
@@ -310,7 +429,7 @@ private Q_SLOTS:
                             << "s Livermorium";
         QTest::newRow("Ts") << 117 << "Ts"
                             << "Tennessin"
-                            << "Tennessinum"
+                            << "Tennessine"
                             << "Tennessine"
                             << "s Tenness";
         QTest::newRow("Og") << 118 << "Og"

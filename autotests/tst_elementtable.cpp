@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(showWindow());
         QCOMPARE(b().edition(), Edition::Classic109);
         QVERIFY(!w->menu().mnuPrvky->isChecked());
-        QCOMPARE(w->menu().mnuPrvky->text(), QStringLiteral("Tabulka 118 prvků (IUPAC 2021)"));
+        QCOMPARE(w->menu().mnuPrvky->text(), QStringLiteral("Tabulka 118 prvků (IUPAC 2024)"));
         QVERIFY(w->menu().mnuOptions->actions().contains(w->menu().mnuPrvky));
         for (int z = 110; z <= 118; ++z)
             QVERIFY(!b().Z[z]);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(unknown->text(), QStringLiteral("neznámé"));
         for (int z = PropertyClasses::FirstUnmeasuredState; z <= 118; ++z)
             QCOMPARE(b().Z[z]->background(), background(unknown));
-        QVERIFY(b().Z[103]->background() != background(unknown));
+        QVERIFY(b().Z[99]->background() != background(unknown)); // einsteinium was weighed
 
         QTest::mouseClick(vl.btnVl()[PropertyClasses::Discovery], Qt::LeftButton);
         QVERIFY(!unknown->isVisible());
@@ -183,12 +183,12 @@ private Q_SLOTS:
         QTest::mouseClick(vl.btnVl()[PropertyClasses::Radioactivity], Qt::LeftButton);
         QCOMPARE(b().Z[118]->background(), background(vl.lblVl()[4])); // umělé
 
-        // Back in the classic table the legend is not shown and Rf…Mt are solid as before.
+        // Back in the classic table the legend is not shown and Fm…Mt are solid as before.
         QTest::mouseClick(vl.btnVl()[PropertyClasses::State], Qt::LeftButton);
         choose118(false);
         QTest::mouseClick(vl.btnVl()[PropertyClasses::State], Qt::LeftButton);
         QVERIFY(!unknown->isVisible());
-        QCOMPARE(b().Z[104]->background(), background(vl.lblVl()[PropertyClasses::BaseLegend]));
+        QCOMPARE(b().Z[100]->background(), background(vl.lblVl()[PropertyClasses::BaseLegend]));
     }
 
     // The choice re-enters the mode with the new table: switching there and back leaves every

@@ -105,6 +105,32 @@ private Q_SLOTS:
 
     // The value boxes show the text pointer; the clipboard box, its frame, the labels and the
     // pictures the arrow.
+    // The Ar caption names the table whose masses and names the boxes show, in either table
+    // and also when the table changed while another mode was active.
+    void captionAndBoxesFollowTheTable()
+    {
+        Zorvan &z = shownWindow();
+        const Board &b = z.board();
+        const QLabel *ar = z.panel<NamesMode>().Data()[2];
+        const QString classic = QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) ");
+        QCOMPARE(ar->toolTip(), classic);
+
+        z.menu().mnuPrvky->trigger();
+        QCOMPARE(ar->toolTip(), QStringLiteral(" Atomová relativní hmotnost (IUPAC 2024) "));
+        QTest::mouseClick(b.Z[103], Qt::LeftButton);
+        QCOMPARE(b.Text[3]->text(), QStringLiteral("  Lawrencium"));
+        QCOMPARE(b.Text[4]->text(), QStringLiteral("  s Lawrencium"));
+        QCOMPARE(b.Text[6]->text(), QStringLiteral("266"));
+
+        z.menu().mnuMr->trigger();
+        z.menu().mnuPrvky->trigger();
+        z.menu().mnuNazvy->trigger();
+        QCOMPARE(ar->toolTip(), classic);
+        QTest::mouseClick(b.Z[103], Qt::LeftButton);
+        QCOMPARE(b.Text[3]->text(), QStringLiteral("  Laurentium"));
+        QCOMPARE(b.Text[6]->text(), QStringLiteral("262"));
+    }
+
     void pointerShapes()
     {
         Zorvan &z = shownWindow();

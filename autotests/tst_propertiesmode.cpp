@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <limits>
+
 using namespace PropertyClasses;
 
 namespace {
@@ -139,6 +141,24 @@ private Q_SLOTS:
         // The cells keep their colours and take the system pointer.
         QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
         QCOMPARE(w->board().Z[26]->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Each caption keeps room to either side inside its frame: "neznámé", the longest of the
+    // state view, no less than the classic state legends.
+    void unknownStateLegendKeepsTheOthersMargin()
+    {
+        w->menu().mnuPrvky->trigger();
+        QTest::mouseClick(vl->btnVl()[State], Qt::LeftButton);
+        const auto room = [](const QLabel *l) {
+            return l->contentsRect().width() - l->fontMetrics().horizontalAdvance(l->text());
+        };
+        const QLabel *unknown = vl->lblVl()[UnknownStateLegend];
+        QVERIFY(unknown->isVisible());
+        int least = std::numeric_limits<int>::max();
+        for (int k : viewLegends(State))
+            least = std::min(least, room(vl->lblVl()[k]));
+        QVERIFY2(room(unknown) >= least,
+            qPrintable(QStringLiteral("%1 < %2 pixels").arg(room(unknown)).arg(least)));
     }
 
     void viewsPaintTheirClasses_data()

@@ -52,7 +52,10 @@ private Q_SLOTS:
         QTest::newRow("118 Rf not measured") << n << int(State) << 104 << UnknownStateLegend;
         QTest::newRow("118 Og not measured") << n << int(State) << 118 << UnknownStateLegend;
         QTest::newRow("118 Cn not measured") << n << int(State) << 112 << UnknownStateLegend;
-        QTest::newRow("118 Lr stays solid") << n << int(State) << 103 << BaseLegend;
+        QTest::newRow("classic Fm counts as solid") << c << int(State) << 100 << BaseLegend;
+        QTest::newRow("118 Fm never weighed") << n << int(State) << 100 << UnknownStateLegend;
+        QTest::newRow("118 Lr never weighed") << n << int(State) << 103 << UnknownStateLegend;
+        QTest::newRow("118 Es stays solid") << n << int(State) << 99 << BaseLegend;
         QTest::newRow("118 Rn stays gaseous") << n << int(State) << 86 << 0;
         QTest::newRow("118 Hg stays liquid") << n << int(State) << 80 << 1;
         QTest::newRow("118 Ds artificial") << n << int(Radioactivity) << 110 << 4;

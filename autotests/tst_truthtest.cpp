@@ -585,7 +585,7 @@ private Q_SLOTS:
         w->menu().mnuPrvky->trigger();
         QVERIFY(w->isActive(ModeId::CT));
         QVERIFY(t.pictureShown());
-        QCOMPARE(t.CT_Ar()->toolTip(), QStringLiteral(" atomová relativní hmotnost (IUPAC 2021) "));
+        QCOMPARE(t.CT_Ar()->toolTip(), QStringLiteral(" atomová relativní hmotnost (IUPAC 2024) "));
         noAnswerShows(118);
         QTest::mouseClick(t.CT_obr(), Qt::LeftButton);
         QCOMPARE(b.T, 30);

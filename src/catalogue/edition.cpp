@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -18,7 +19,7 @@ struct MassRow
     MassSource source;
 };
 
-// Relative atomic masses of the 2021 edition.
+// Relative atomic masses of the 118-element edition.
 //
 // Standard and conventional values: IUPAC Commission on Isotopic Abundances and Atomic
 // Weights (CIAAW), T. Prohaska et al., "Standard atomic weights of the elements 2021 (IUPAC
@@ -30,9 +31,16 @@ struct MassRow
 //   (H, Li, B, C, N, O, Mg, Si, S, Cl, Ar, Br, Tl, Pb) take the single value the Commission
 //   gives for everyday use, its abridged value (H 1.0080 is written 1.008); argon became an
 //   interval in 2017 (39.95), lead in 2020 (207.2). Tl 204.38 is its interval to two decimals.
-// - MassNumber: no standard atomic weight. For Tc…Mt the classic table's mass numbers stay as
-//   they are; for Ds…Og the mass number of the longest-lived confirmed isotope, as periodic
-//   tables print it (not a value of the Commission).
+// - MassNumber: no standard atomic weight; the mass number of the element's longest-lived
+//   known isotope, as current periodic tables print it (not a value of the Commission), from
+//   the half-lives of NUBASE2020 (F. G. Kondev et al., Chinese Phys. C 45 (2021) 030001) as
+//   the IAEA's Live Chart of Nuclides shows them. Tc…No keep the classic table's numbers, which
+//   are those isotopes already (Tc 98 beside 97Tc of nearly the same half-life, as tables
+//   print it); Lr…Mt take theirs (the classic 262…266 are short-lived isotopes known when that
+//   table was drawn; Mt 266 lives milliseconds). Hs 271 is the longest-lived measured isotope,
+//   though from few decays; the single decay of 277mHs counts as unconfirmed.
+// The revision of 2024: CIAAW, standard atomic weights revised 2024 (Zr, Gd, Lu; the
+// Commission's pages at ciaaw.org). The table is named by that year, its newest values.
 constexpr MassRow masses[Iupac2021Count] = {
     {"H", 1.008, S::Conventional}, // [1.00784, 1.00811]
     {"He", 4.002602, S::Standard},
@@ -73,7 +81,7 @@ constexpr MassRow masses[Iupac2021Count] = {
     {"Rb", 85.4678, S::Standard},
     {"Sr", 87.62, S::Standard},
     {"Y", 88.905838, S::Standard},
-    {"Zr", 91.224, S::Standard},
+    {"Zr", 91.222, S::Standard}, // 2024
     {"Nb", 92.90637, S::Standard},
     {"Mo", 95.95, S::Standard},
     {"Tc", 98.0, S::MassNumber},
@@ -97,14 +105,14 @@ constexpr MassRow masses[Iupac2021Count] = {
     {"Pm", 145.0, S::MassNumber},
     {"Sm", 150.36, S::Standard},
     {"Eu", 151.964, S::Standard},
-    {"Gd", 157.25, S::Standard},
+    {"Gd", 157.249, S::Standard}, // 2024
     {"Tb", 158.925354, S::Standard},
     {"Dy", 162.500, S::Standard},
     {"Ho", 164.930329, S::Standard},
     {"Er", 167.259, S::Standard},
     {"Tm", 168.934219, S::Standard},
     {"Yb", 173.045, S::Standard},
-    {"Lu", 174.9668, S::Standard},
+    {"Lu", 174.96669, S::Standard}, // 2024
     {"Hf", 178.486, S::Standard},
     {"Ta", 180.94788, S::Standard},
     {"W", 183.84, S::Standard},
@@ -136,13 +144,13 @@ constexpr MassRow masses[Iupac2021Count] = {
     {"Fm", 257.0, S::MassNumber},
     {"Md", 258.0, S::MassNumber},
     {"No", 259.0, S::MassNumber},
-    {"Lr", 262.0, S::MassNumber},
-    {"Rf", 261.0, S::MassNumber},
-    {"Db", 262.0, S::MassNumber},
-    {"Sg", 263.0, S::MassNumber},
-    {"Bh", 262.0, S::MassNumber},
-    {"Hs", 265.0, S::MassNumber},
-    {"Mt", 266.0, S::MassNumber},
+    {"Lr", 266.0, S::MassNumber},
+    {"Rf", 267.0, S::MassNumber},
+    {"Db", 268.0, S::MassNumber},
+    {"Sg", 269.0, S::MassNumber},
+    {"Bh", 270.0, S::MassNumber},
+    {"Hs", 271.0, S::MassNumber}, // 46 s, before 269Hs with 13 s
+    {"Mt", 278.0, S::MassNumber},
     {"Ds", 281.0, S::MassNumber},
     {"Rg", 282.0, S::MassNumber},
     {"Cn", 285.0, S::MassNumber},
@@ -177,12 +185,90 @@ constexpr const char *configurations[] = {
 constexpr int FirstNewConfiguration = 105;
 static_assert(std::size(configurations) == Iupac2021Count - FirstNewConfiguration + 1);
 
+// Where today's table writes a classic row differently: names misspelt in the classic table,
+// German articles, and two configurations. nullptr keeps the classic value.
+// - English: the IUPAC names, IUPAC Red Book 2005 (Nomenclature of Inorganic Chemistry,
+//   IUPAC Recommendations 2005), Table I ("caesium", "aluminium", "sulfur").
+// - Latin: the Neo-Latin names in the spelling of the IUPAC names they are the source of
+//   (Caesium from caesius, Lutetium from Lutetia; Baryum and Lutecium are the Czech and older
+//   French spellings, Phosphorum no Latin word).
+// - German: the names and genders of Duden (Die deutsche Rechtschreibung), where GDCh names
+//   differ in spelling only (Kalzium/Calcium, Jod/Iod, Wismut/Bismut) the classic spelling
+//   stays. The elements are neuter but for r Wasserstoff, r Kohlenstoff, r Stickstoff,
+//   r Sauerstoff, r Phosphor and r Schwefel.
+// - Configurations: ground states of NIST Atomic Spectra Database (Ground Levels and
+//   Ionization Energies for the Neutral Atoms): Ce 4f1 5d1 6s2, and Lr 7s2 7p1 (which its
+//   measured ionization energy bears out, T. K. Sato et al., Nature 520 (2015) 209), written
+//   in the classic rows' order (outer s, then f, then d or p).
+struct Correction
+{
+    const char *symbol; // the row's own symbol: a misaligned row fails the tests at once
+    const char *latin;
+    const char *english;
+    const char *german;
+    const char *konfig;
+};
+
+constexpr Correction corrections[] = {
+    {"B", nullptr, nullptr, "s Bor", nullptr},
+    {"F", nullptr, nullptr, "s Fluor", nullptr},
+    {"Ne", nullptr, nullptr, "s Neon", nullptr},
+    {"Na", nullptr, nullptr, "s Natrium", nullptr},
+    {"Mg", nullptr, nullptr, "s Magnesium", nullptr},
+    {"Al", nullptr, nullptr, "s Aluminium", nullptr},
+    {"Si", nullptr, nullptr, "s Silizium", nullptr},
+    {"P", "Phosphorus", nullptr, nullptr, nullptr},
+    {"S", nullptr, nullptr, "r Schwefel", nullptr},
+    {"Cl", nullptr, nullptr, "s Chlor", nullptr},
+    {"Ar", nullptr, nullptr, "s Argon", nullptr},
+    {"Ca", nullptr, nullptr, "s Kalzium", nullptr},
+    {"Ti", nullptr, nullptr, "s Titan", nullptr},
+    {"V", nullptr, nullptr, "s Vanadin", nullptr},
+    {"Cr", nullptr, nullptr, "s Chrom", nullptr},
+    {"Mn", nullptr, nullptr, "s Mangan", nullptr},
+    {"Co", nullptr, nullptr, "s Kobalt", nullptr},
+    {"Ni", nullptr, nullptr, "s Nickel", nullptr},
+    {"Cu", nullptr, nullptr, "s Kupfer", nullptr},
+    {"Zn", nullptr, nullptr, "s Zink", nullptr},
+    {"Ga", nullptr, nullptr, "s Gallium", nullptr},
+    {"As", nullptr, nullptr, "s Arsen", nullptr},
+    {"Se", nullptr, nullptr, "s Selen", nullptr},
+    {"Br", nullptr, nullptr, "s Brom", nullptr},
+    {"Kr", nullptr, nullptr, "s Krypton", nullptr},
+    {"Nb", nullptr, nullptr, "s Niob", nullptr},
+    {"Mo", nullptr, nullptr, "s Molybdän", nullptr},
+    {"Sn", nullptr, nullptr, "s Zinn", nullptr},
+    {"Sb", nullptr, nullptr, "s Antimon", nullptr},
+    {"Te", nullptr, nullptr, "s Tellur", nullptr},
+    {"I", nullptr, nullptr, "s Jod", nullptr},
+    {"Cs", "Caesium", "Caesium", "s Cäsium", nullptr},
+    {"Ba", "Barium", nullptr, nullptr, nullptr},
+    {"La", nullptr, nullptr, "s Lanthan", nullptr},
+    {"Ce", nullptr, nullptr, "s Cer", "54:Xe:6s:2:4f:1:5d:1:"},
+    {"Pr", nullptr, nullptr, "s Praseodym", nullptr},
+    {"Nd", nullptr, "Neodymium", "s Neodym", nullptr},
+    {"Lu", "Lutetium", nullptr, nullptr, nullptr},
+    {"Ta", nullptr, nullptr, "s Tantal", nullptr},
+    {"W", nullptr, nullptr, "s Wolfram", nullptr},
+    {"Pt", nullptr, nullptr, "s Platin", nullptr},
+    {"Hg", nullptr, nullptr, "s Quecksilber", nullptr},
+    {"Bi", nullptr, nullptr, "s Wismut", nullptr},
+    {"At", nullptr, nullptr, "s Astat", nullptr},
+    {"Rn", nullptr, nullptr, "s Radon", nullptr},
+    {"Ac", nullptr, nullptr, "s Actinium", nullptr},
+    {"Pa", nullptr, nullptr, "s Protactinium", nullptr},
+    {"U", nullptr, nullptr, "s Uran", nullptr},
+    {"Am", nullptr, nullptr, "s Americium", nullptr},
+    {"Lr", "Lawrencium", "Lawrencium", "s Lawrencium", "86:Rn:7s:2:5f:14:7p:1:"},
+};
+
 // The elements the classic table does not have. Czech names as the Czech chemical
 // nomenclature gives them; English as IUPAC named them; German as the German Chemical Society
 // (GDCh) gives them, all neuter ("Tenness" is the German form of tennessine). Latin: the
-// names in -ium are Latin already; for Ts and Og no Latin form is established, the forms
-// here are those other periodic tables use. No electronegativity is established (0); the mass
-// and the configuration come from the tables above.
+// names in -ium are Latin already; where no Latin form is established (Ts and Og, whose
+// endings -ine and -on IUPAC chose after their groups, Pure Appl. Chem. 88 (2016) 1225), the
+// IUPAC name stands as it is, as it does for Neon…Radon. No electronegativity is established
+// (0); the mass and the configuration come from the tables above.
 constexpr ElementRow newRows[] = {
     {"Ds", "Darmstadtium", "Darmstadtium", "Darmstadtium", "s Darmstadtium", 0, 0.0f, ""},
     {"Rg", "Roentgenium", "Roentgenium", "Roentgenium", "s Roentgenium", 0, 0.0f, ""},
@@ -191,15 +277,15 @@ constexpr ElementRow newRows[] = {
     {"Fl", "Flerovium", "Flerovium", "Flerovium", "s Flerovium", 0, 0.0f, ""},
     {"Mc", "Moscovium", "Moscovium", "Moscovium", "s Moscovium", 0, 0.0f, ""},
     {"Lv", "Livermorium", "Livermorium", "Livermorium", "s Livermorium", 0, 0.0f, ""},
-    {"Ts", "Tennessin", "Tennessinum", "Tennessine", "s Tenness", 0, 0.0f, ""},
+    {"Ts", "Tennessin", "Tennessine", "Tennessine", "s Tenness", 0, 0.0f, ""},
     {"Og", "Oganesson", "Oganesson", "Oganesson", "s Oganesson", 0, 0.0f, ""},
 };
 static_assert(std::size(newRows) == Iupac2021Count - ElementCount);
 
 using Rows2021 = std::array<ElementRow, Iupac2021Count>;
 
-// Built on first use: the classic rows with the 2021 masses and the added configurations,
-// then the new rows.
+// Built on first use: the classic rows with today's masses and the added configurations, then
+// the new rows; then the corrections.
 Rows2021 buildRows2021()
 {
     Rows2021 rows {};
@@ -213,6 +299,16 @@ Rows2021 buildRows2021()
         if (z >= FirstNewConfiguration)
             r.konfig = configurations[z - FirstNewConfiguration];
         rows[z - 1] = r;
+    }
+    for (const Correction &c : corrections) {
+        const auto at = std::find_if(rows.begin(), rows.end(),
+            [&c](const ElementRow &r) { return qstrcmp(r.symbol, c.symbol) == 0; });
+        if (at == rows.end())
+            qFatal("The correction of %s names no element", c.symbol);
+        for (auto [to, from] : {std::pair {&at->latin, c.latin}, {&at->english, c.english},
+                 {&at->german, c.german}, {&at->konfig, c.konfig}})
+            if (from)
+                *to = from;
     }
     return rows;
 }

@@ -4,14 +4,16 @@
 
 // The editions of the element table: the classic 109 elements H…Mt exactly as the teaching
 // materials give them (the default, served by elements.h), and today's table of 118 elements
-// with the atomic weights the IUPAC Commission published in 2021.
+// with the IUPAC Commission's atomic weights of 2021 and their revision of 2024 (the program
+// names it "IUPAC 2024", after its newest values).
 //
 //   Classic109  rows 1…109 of elements.cpp, untouched
-//   Iupac2021   rows 1…109: the classic names, electronegativities and configurations, the
-//               2021 atomic weights, and configurations for Db…Mt;
+//   Iupac2021   rows 1…109: the classic electronegativities, names and configurations with
+//               today's spellings, German genders and two ground states corrected, today's
+//               atomic weights and mass numbers, and configurations for Db…Mt;
 //               rows 110…118 (Ds…Og): names, mass numbers, configurations, no electronegativity
 //
-// Nothing is copied: the 2021 rows are built once from the classic rows and the 2021 data.
+// Nothing is copied: today's rows are built once from the classic rows and today's data.
 namespace PrvkyData {
 
 enum class Edition { Classic109, Iupac2021 };

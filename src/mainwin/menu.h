@@ -5,7 +5,7 @@
 //   Názvy prvků  Elektronová konfigurace  Ox. čísla  Mr  Vlastnosti   the mode items
 //   Test ▸        umístění v tabulce, hodina pravdy (ČT)                the two tests' items
 //   Nastavení ▸   Písmo, Barvy ▸ (six roles), Log testu, Vymazat log, Označení skupin ▸
-//                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2021), and the hidden
+//                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2024), and the hidden
 //                 Slovenské názvy
 //   -> CZ / -> SK  O autorovi
 //

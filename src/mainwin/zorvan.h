@@ -75,7 +75,7 @@ public:
     // The About dialog, modal, made anew for each showing (AboutBox and mnuAutor).
     void AboutBox_Click();
 
-    // "Tabulka 118 prvků (IUPAC 2021)": switches the table at once; the active mode is entered
+    // "Tabulka 118 prvků (IUPAC 2024)": switches the table at once; the active mode is entered
     // anew with it, and the selected element stays selected when both tables have it.
     void setEdition(PrvkyData::Edition edition);
 

@@ -25,8 +25,10 @@ constexpr Legend legends[LegendCount] = {
     {"od 1950", {7000, 350, 900, 270}, 0x00FFA0A0, Discovery},
 };
 
-// The legend only the 118-element table has: a light grey, apart from every other class.
-constexpr Legend unknownState = {"neznámé", {3000, 1050, 800, 270}, 0x00C0C0C0, State};
+// The legend only the 118-element table has: a light grey, apart from every other class. Its
+// caption is the longest of the view's; at the width of "radioaktivní", whose place it takes,
+// it keeps as much room inside its frame as the others have.
+constexpr Legend unknownState = {"neznámé", {3000, 1050, 1000, 270}, 0x00C0C0C0, State};
 
 QList<int> range(int from, int to)
 {
@@ -161,7 +163,7 @@ const QList<int> &members(PrvkyData::Edition edition, int k)
     const int last = PrvkyData::Iupac2021Count;
     static const QList<int> artificial = QList<int> {43, 61} + range(93, last); // Tc Pm, Np … Og
     static const QList<int> from1950 = range(97, last); // Bk … Og
-    static const QList<int> unmeasured = range(FirstUnmeasuredState, last); // Rf … Og
+    static const QList<int> unmeasured = range(FirstUnmeasuredState, last); // Fm … Og
     switch (k) {
     case 4:
         return artificial;

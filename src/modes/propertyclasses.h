@@ -49,17 +49,18 @@ quint32 paleYellow(int k);
 const QList<int> &blinking();
 
 // The classes of an edition. The classic table is served by the functions above, unchanged
-// (there Rf…Mt count as solid, as they always have). The 118-element table differs in three
+// (there Fm…Mt count as solid, as they always have). The 118-element table differs in three
 // places:
 //   radioactivity  "umělé" runs on to Og: Tc, Pm, Np … Og
 //   discovery      "od 1950" runs on to Og: Bk … Og
-//   state          lblVl(10) "neznámé": Rf … Og, whose state at 20 °C no one has measured (only
-//                  a few atoms of each were ever made); they are never painted as solid
+//   state          lblVl(10) "neznámé": Fm … Og, whose state at 20 °C no one has seen: none of
+//                  them was ever made in an amount that could be weighed (of fermium
+//                  picograms, of the heaviest single atoms); never painted as solid
 // The legend "neznámé" stands under "plynné", in the row the radioactivity legends take in
 // their own view (the two are never shown together); the state row has no room left of the
 // p-block.
 constexpr int UnknownStateLegend = 10;
-constexpr int FirstUnmeasuredState = 104; // Rf
+constexpr int FirstUnmeasuredState = 100; // Fm: einsteinium is the heaviest ever weighed
 constexpr int MaxLegendCount = UnknownStateLegend + 1; // the legend labels a panel makes
 
 int legendCount(PrvkyData::Edition edition); // 10 or 11

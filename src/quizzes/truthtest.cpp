@@ -38,7 +38,7 @@ bool inGroups(PrvkyData::Edition edition, int z)
 QString massTip(PrvkyData::Edition edition)
 {
     return edition == PrvkyData::Edition::Iupac2021
-        ? QStringLiteral(" atomová relativní hmotnost (IUPAC 2021) ")
+        ? QStringLiteral(" atomová relativní hmotnost (IUPAC 2024) ")
         : QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
 }
 

@@ -182,13 +182,15 @@ public:
         fontRequests.append(initial);
         return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
     }
-    // The file chooser for saving as opened (title, proposed path, filters), and its answers:
-    // a path, or an empty string for a cancel. Taken from the front; a cancel when used up.
+    // The file chooser for saving as opened (title, proposed path, filters, the filter
+    // selected), and its answers: a path, or an empty string for a cancel. Taken from the
+    // front; a cancel when used up. The filter selected is left as it was.
     struct SaveRequest
     {
         QString title;
         QString proposed;
         QString filters;
+        QString filter;
     };
     QList<SaveRequest> saveRequests;
     QStringList saveAnswers;
@@ -197,10 +199,10 @@ public:
     QList<QPageLayout> printRequests;
     QStringList printAnswers;
 
-    QString chooseSaveFile(
-        QWidget *, const QString &title, const QString &proposed, const QString &filters) override
+    QString chooseSaveFile(QWidget *, const QString &title, const QString &proposed,
+        const QString &filters, QString *filter) override
     {
-        saveRequests.append({title, proposed, filters});
+        saveRequests.append({title, proposed, filters, filter ? *filter : QString()});
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
     bool setUpPrinter(QWidget *, QPrinter &printer) override

@@ -370,7 +370,8 @@ private Q_SLOTS:
         withLetters.sort();
         QStringList expected = {"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr",
             "&Vlastnosti", "&Test", "Na&stavení", "O &autorovi", "&Log testu", "&Vymazat log",
-            "O&značení skupin"};
+            "O&značení skupin", "Ta&bulka 118 prvků (IUPAC 2024)", "&Tisk…",
+            "&Uložit jako obrázek…"};
         expected.sort();
         QCOMPARE(withLetters, expected);
     }

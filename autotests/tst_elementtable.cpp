@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(showWindow());
         QCOMPARE(b().edition(), Edition::Classic109);
         QVERIFY(!w->menu().mnuPrvky->isChecked());
-        QCOMPARE(w->menu().mnuPrvky->text(), QStringLiteral("Tabulka 118 prvků (IUPAC 2024)"));
+        QCOMPARE(w->menu().mnuPrvky->text(), QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"));
         QVERIFY(w->menu().mnuOptions->actions().contains(w->menu().mnuPrvky));
         for (int z = 110; z <= 118; ++z)
             QVERIFY(!b().Z[z]);

@@ -1,3 +1,4 @@
+#include "artwork/artwork.h"
 #include "mainwin/board.h"
 #include "mainwin/elementcell.h"
 #include "mainwin/printout.h"
@@ -9,13 +10,23 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QXmlStreamReader>
+#include <cerrno>
+#include <optional>
+#include <sys/mount.h>
+#include <unistd.h>
 
 // The printout and the saved pictures, read back as a person would see them: a PDF page drawn
 // to pixels by pdftoppm, a PNG loaded, an SVG's texts. Dialogs answer from the recording
@@ -23,7 +34,14 @@
 
 namespace {
 
-enum class Scene { NamesIron, StateViewLit, DiscoveryView, PlacementBlank };
+enum class Scene {
+    NamesIron,
+    StateViewLit,
+    DiscoveryView,
+    PlacementBlank,
+    LanthanoidsLit, // lanthanum in its blink's lit phase
+    TruthAtom, // the hour-of-truth television with a frame of the atom over it
+};
 enum class Route { PrintToPdf, SavePdf, SavePng };
 
 // The colour at `at` is `want`, within what antialiasing leaves at a field's middle.
@@ -58,6 +76,7 @@ class TestPrintout : public QObject, public WindowFixture
     Q_OBJECT
 
     QString m_pdftoppm;
+    QString m_pdftotext;
 
     Printout &printout() const { return *w->findChild<Printout *>(); }
     Board &board() const { return w->board(); }
@@ -81,7 +100,60 @@ class TestPrintout : public QObject, public WindowFixture
         case Scene::PlacementBlank:
             w->menu().mnuPoz->trigger();
             break;
+        case Scene::LanthanoidsLit:
+            w->menu().mnuNazvy->trigger();
+            QTest::mouseMove(board().Popis1); // starts the blink
+            board().CT_Timer->tick(); // its lit phase
+            QCOMPARE(board().Z[57]->background(), board().BgrT);
+            break;
+        case Scene::TruthAtom:
+            w->menu().mnuCT->trigger();
+            board().CT_Timer->tick(); // the test's tick paints a frame of the atom
+            QVERIFY(board().CT_Timer->paintedFrame() >= 0);
+            break;
         }
+    }
+
+    // Writes the scene's page through `route` to a file in the current folder.
+    QString printScene(Route route)
+    {
+        const QString file = cwd->file(
+            route == Route::SavePng ? QStringLiteral("table.png") : QStringLiteral("table.pdf"));
+        if (route == Route::PrintToPdf) {
+            desktop->printAnswers << file;
+            printout().print();
+        } else {
+            desktop->saveAnswers << file;
+            printout().saveAsPicture();
+        }
+        return file;
+    }
+
+    // The words of a PDF page with their boxes, in points, as pdftotext -bbox gives them.
+    struct Word
+    {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> wordsOf(const QString &pdf)
+    {
+        const QString html = cwd->file(QStringLiteral("words.html"));
+        QProcess::execute(m_pdftotext, {QStringLiteral("-bbox"), pdf, html});
+        QFile f(html);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QList<Word> words;
+        QXmlStreamReader xml(&f);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"word")
+                continue;
+            const auto at = [&xml](const char *name) {
+                return xml.attributes().value(QLatin1String(name)).toDouble();
+            };
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            words.append({xml.readElementText(), box});
+        }
+        return words;
     }
 
     // Each cell's colour as the page must show it: as on screen, a blink at rest.
@@ -92,7 +164,9 @@ class TestPrintout : public QObject, public WindowFixture
             colours[z] = board().Z[z]->background();
         if (scene == Scene::StateViewLit)
             for (int z : {31, 55, 87})
-                colours[z] = board().BgrS;
+                colours[z] = board().BgrS; // below the corner that shows the liquid colour
+        if (scene == Scene::LanthanoidsLit)
+            colours[57] = board().BgrS;
         return colours;
     }
 
@@ -133,6 +207,7 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         m_pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     }
     void init()
     {
@@ -149,7 +224,8 @@ private Q_SLOTS:
         const std::pair<const char *, Scene> scenes[] = {{"names, iron selected", Scene::NamesIron},
             {"state view in its blink", Scene::StateViewLit},
             {"discovery view", Scene::DiscoveryView},
-            {"blank placement test", Scene::PlacementBlank}};
+            {"blank placement test", Scene::PlacementBlank},
+            {"lanthanum in its blink", Scene::LanthanoidsLit}};
         const std::pair<const char *, Route> routes[] = {{"printed to PDF", Route::PrintToPdf},
             {"saved as PDF", Route::SavePdf}, {"saved as PNG", Route::SavePng}};
         for (const auto &[sceneName, scene] : scenes)
@@ -221,6 +297,115 @@ private Q_SLOTS:
                                .arg(px.y())
                                .arg(got.name(), toQColor(expected[z]).name())));
         }
+        // The three that melt near body temperature keep both colours of their blink: the
+        // liquid one in the top left half.
+        if (scene == Scene::StateViewLit) {
+            const QColor liquid = toQColor(w->panel<PropertiesMode>().legendColor(1));
+            for (int z : {31, 55, 87}) {
+                const ElementCell *cell = board().Z[z];
+                const QPointF at = QPointF(cell->mapTo(surface, QPoint(0, 0)))
+                    + QPointF(cell->width() * 0.12, cell->height() * 0.5);
+                const QColor got = image.pixelColor((at * scale).toPoint() + shown.topLeft());
+                QVERIFY2(near(got, liquid), qPrintable(QString::number(z) + got.name()));
+            }
+        }
+    }
+
+    void symbolsOnceAtTheirSize_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Route>("route");
+        for (const Route route : {Route::PrintToPdf, Route::SavePdf}) {
+            const char *how = route == Route::PrintToPdf ? "printed" : "saved";
+            QTest::addRow("state view, %s", how) << Scene::StateViewLit << route;
+            QTest::addRow("lanthanum blinking, %s", how) << Scene::LanthanoidsLit << route;
+            QTest::addRow("names mode, %s", how) << Scene::NamesIron << route;
+        }
+    }
+    // A PDF holds every symbol of the table once, at a cell's size, also of a blinking cell;
+    // the state view says in words what its split cells mean.
+    void symbolsOnceAtTheirSize()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Route, route);
+        if (m_pdftotext.isEmpty())
+            QSKIP(
+                "pdftotext (Debian package poppler-utils, installed by scripts/setup) is missing");
+        setScene(scene);
+        const QList<Word> words = wordsOf(printScene(route));
+        QVERIFY(desktop->messages.isEmpty());
+        QVERIFY(!words.isEmpty());
+        for (const Word &word : words)
+            QVERIFY2(word.box.height() < 30, qPrintable(word.text));
+        QStringList texts;
+        for (const Word &word : words)
+            texts << word.text;
+        // Other texts may name a symbol too (the caption "Ar").
+        QStringList others;
+        for (const QLabel *label : board().surface()->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                others << label->text().split(QLatin1Char(' '));
+        }
+        for (int z = 1; z < 110; ++z) {
+            const QString symbol = board().Z[z]->text();
+            QVERIFY2(texts.count(symbol) == 1 + others.count(symbol),
+                qPrintable(QStringLiteral("%1: %2 times").arg(symbol).arg(texts.count(symbol))));
+        }
+        const QString note = texts.join(QLatin1Char(' '));
+        QCOMPARE(note.contains(QStringLiteral("bod tání 28–30 °C")), scene == Scene::StateViewLit);
+    }
+
+    void picturesAsShapes_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Route>("route");
+        QTest::newRow("flags, printed") << Scene::NamesIron << Route::PrintToPdf;
+        QTest::newRow("flags, saved as PDF") << Scene::NamesIron << Route::SavePdf;
+        QTest::newRow("television and atom, printed") << Scene::TruthAtom << Route::PrintToPdf;
+        QTest::newRow("television and atom, saved as PDF") << Scene::TruthAtom << Route::SavePdf;
+    }
+    // The pictures go on the page as shapes, never as bitmaps: the PDF holds no image.
+    void picturesAsShapes()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Route, route);
+        setScene(scene);
+        QFile pdf(printScene(route));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
+    }
+
+    // An SVG holds the pictures as shapes too; a PNG has them drawn for its own pixels, as the
+    // build draws them for a screen of twice the density.
+    void picturesAtTheOutputsScale()
+    {
+        setScene(Scene::NamesIron);
+        const QImage png(printScene(Route::SavePng));
+        QVERIFY(desktop->messages.isEmpty());
+        QWidget *surface = board().surface();
+        for (const char *name : {"Czech", "Latin", "English", "German"}) {
+            auto *flag = surface->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(flag && flag->isVisible());
+            const QString artwork = flag->property("artwork").toString();
+            QImage drawing = Artwork::picture(artwork, flag->size(), 2).toImage();
+            drawing.setDevicePixelRatio(1); // pixel for pixel
+            QImage want(drawing.size(), QImage::Format_RGB32); // on the window's colour
+            want.fill(toQColor(board().Bgr));
+            QPainter(&want).drawImage(0, 0, drawing);
+            const QImage got = png.copy(QRect(flag->mapTo(surface, QPoint()) * 2, want.size()))
+                                   .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(got == want, name);
+        }
+
+        setScene(Scene::TruthAtom);
+        const QString svgFile = cwd->file(QStringLiteral("table.svg"));
+        desktop->saveAnswers << svgFile;
+        printout().saveAsPicture();
+        QFile svg(svgFile);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(!svg.readAll().contains("<image"));
     }
 
     // The SVG names every symbol as text.
@@ -258,10 +443,16 @@ private Q_SLOTS:
         QVERIFY(svg.contains(">Fe</text>"));
     }
 
-    // Without the module: a warning naming it for printing and SVG; PNG and PDF need none.
+    // Without the module: a warning naming every place it was looked for, for printing and
+    // SVG; PNG and PDF need none.
     void withoutTheModule()
     {
-        Paper::setInstance(nullptr);
+        // This test's program lies in another folder than the module: it finds none.
+        Paper::lookAgain();
+        QVERIFY(!Paper::instance());
+        const QString here = QCoreApplication::applicationDirPath();
+        const QStringList places = {QDir::cleanPath(here + QStringLiteral("/zorvan_paper.so")),
+            QDir::cleanPath(here + QStringLiteral("/../lib/zorvan/zorvan_paper.so"))};
         desktop->printAnswers << cwd->file(QStringLiteral("a.pdf"));
         desktop->saveAnswers << cwd->file(QStringLiteral("a.svg"))
                              << cwd->file(QStringLiteral("a.png"))
@@ -271,9 +462,13 @@ private Q_SLOTS:
             printout().saveAsPicture();
         QVERIFY(desktop->printRequests.isEmpty());
         QCOMPARE(desktop->messages.size(), 2);
-        for (const auto &m : std::as_const(desktop->messages))
-            QVERIFY2(m.text.contains(QStringLiteral("zorvan_paper.so\nnelze načíst.")),
+        for (const auto &m : std::as_const(desktop->messages)) {
+            QVERIFY2(m.text.startsWith(QStringLiteral("Knihovnu pro tisk a obrázky SVG nelze "
+                                                      "načíst. Hledána byla zde:\n")),
                 qPrintable(m.text));
+            for (const QString &place : places)
+                QVERIFY2(m.text.contains(QLatin1Char('\n') + place), qPrintable(m.text));
+        }
         QCOMPARE(QDir(cwd->path()).entryList(QDir::Files),
             QStringList({QStringLiteral("a.pdf"), QStringLiteral("a.png")}));
     }
@@ -298,67 +493,132 @@ private Q_SLOTS:
         QCOMPARE(QDir(cwd->path()).entryList(QDir::Files), QStringList());
     }
 
-    // A right-click on the background offers the two commands; on a cell it does not; the
-    // left click on the background still returns the selected cell to BgrS.
-    void contextMenuOnTheBackground()
+    void contextMenuAnywhere_data()
     {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("background") << "surface" << true;
+        QTest::newRow("cell") << "cell" << true;
+        QTest::newRow("flag") << "Czech" << true;
+        QTest::newRow("caption Ar") << "Data2" << true;
+        QTest::newRow("row caption") << "Popis1" << true;
+        QTest::newRow("legend of the properties") << "lblVl1" << true;
+        QTest::newRow("button of the properties") << "btnVl0" << true;
+        QTest::newRow("menu bar") << "menubar" << true;
+        QTest::newRow("text box: its own menu") << "Text1" << false;
+    }
+    // A right-click anywhere on the window offers the two commands, but a text box keeps its
+    // own menu; the right click is no click (the selected cell stays), and the left click on
+    // the background still returns the selected cell to BgrS.
+    void contextMenuAnywhere()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, offered);
         QWidget *surface = board().surface();
-        QVERIFY(!surface->childAt(QPoint(2, 2)));
-        board().ZClick(26);
-        QCOMPARE(board().Z[26]->background(), board().BgrA);
+        if (place.startsWith(QLatin1String("lblVl")) || place.startsWith(QLatin1String("btnVl"))) {
+            w->menu().mnuVl->trigger();
+            w->panel<PropertiesMode>().btnVl_Click(0);
+        } else
+            board().ZClick(26);
+        QWidget *target = place == QLatin1String("surface") ? surface
+            : place == QLatin1String("cell")                ? board().Z[26]
+            : place == QLatin1String("menubar")             ? w->menuBar()
+            : place == QLatin1String("Text1")  ? static_cast<QWidget *>(board().Text[1])
+            : place == QLatin1String("Popis1") ? board().Popis1
+                                               : surface->findChild<QWidget *>(place);
+        QVERIFY(target && target->isVisible());
+        const QPoint at = target == surface ? QPoint(2, 2) : QPoint(3, 3);
+        QVERIFY(target != surface || !surface->childAt(at));
+        const VbColor iron = board().Z[26]->background();
 
-        clickAt(board().Z[26], Qt::RightButton, QPoint(5, 5));
-        QVERIFY(!printout().contextMenu() || !printout().contextMenu()->isVisible());
-        clickAt(surface, Qt::RightButton, QPoint(2, 2));
+        clickAt(target, Qt::RightButton, at);
         QMenu *menu = printout().contextMenu();
+        if (!offered) {
+            QVERIFY(!menu || !menu->isVisible());
+            if (QWidget *own = QApplication::activePopupWidget())
+                own->close(); // the text box's menu
+            return;
+        }
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Tisk…"));
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Tisk…"));
         QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Uložit jako obrázek…"));
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("&Uložit jako obrázek…"));
         QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         menu->close();
-        QCOMPARE(board().Z[26]->background(), board().BgrA); // the right click is no click
+        QCOMPARE(board().Z[26]->background(), iron); // the right click is no click
 
-        clickAt(surface, Qt::LeftButton, QPoint(2, 2));
-        QCOMPARE(board().Z[26]->background(), board().BgrS);
+        if (place == QLatin1String("surface")) {
+            clickAt(surface, Qt::LeftButton, at);
+            QCOMPARE(board().Z[26]->background(), board().BgrS);
+        }
     }
 
-    // Cancelled dialogs do nothing; a folder that takes no file, or a type that is no picture,
-    // gets a Czech warning naming the file, and no file is left behind. The folder chosen is
-    // offered again next time, also after a failure.
+    // Cancelled dialogs do nothing; a file that cannot be written gets a Czech warning naming
+    // it and why, and no file is left behind. The name, folder and type chosen are offered
+    // again next time, also after a failure.
     void failures_data()
     {
         QTest::addColumn<bool>("print");
         QTest::addColumn<QString>("name"); // empty: cancelled
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("folder"); // "locked", "missing", "full" or "open"
         QTest::addColumn<QString>("warning"); // empty: none
-        QTest::newRow("save cancelled") << false << QString() << false << QString();
-        QTest::newRow("print cancelled") << true << QString() << false << QString();
-        QTest::newRow("no picture type")
-            << false << "table.jpg" << false << "nemá příponu .png, .pdf ani .svg";
-        QTest::newRow("PNG, folder takes no file")
-            << false << "table.png" << true << "nelze zapsat. Obrázek nebyl uložen.";
-        QTest::newRow("SVG, folder takes no file")
-            << false << "table.svg" << true << "nelze zapsat. Obrázek nebyl uložen.";
+        const QString refused
+            = QStringLiteral("nelze zapsat: přístup odepřen (chybí právo zápisu).");
+        const QString missing = QStringLiteral("nelze zapsat: složka neexistuje.");
+        const QString full = QStringLiteral("nelze zapsat: disk je plný.");
+        const QString saved = QStringLiteral("\nObrázek nebyl uložen.");
+        const QString printed = QStringLiteral("\nTabulka nebyla vytištěna.");
+        QTest::newRow("save cancelled") << false << QString() << "open" << QString();
+        QTest::newRow("print cancelled") << true << QString() << "open" << QString();
+        QTest::newRow("PNG, folder takes no file") << false << "table.png"
+                                                   << "locked" << refused + saved;
+        QTest::newRow("SVG, folder takes no file") << false << "table.svg"
+                                                   << "locked" << refused + saved;
         QTest::newRow("printed to a PDF in a folder that takes no file")
-            << true << "table.pdf" << true << "nelze zapsat. Tabulka nebyla vytištěna.";
+            << true << "table.pdf"
+            << "locked" << refused + printed;
+        QTest::newRow("PNG, no such folder") << false << "table.png"
+                                             << "missing" << missing + saved;
+        QTest::newRow("printed to a PDF in no such folder") << true << "table.pdf"
+                                                            << "missing" << missing + printed;
+        QTest::newRow("PDF, disk full") << false << "table.pdf"
+                                        << "full" << full + saved;
+        QTest::newRow("printed to a PDF, disk full") << true << "table.pdf"
+                                                     << "full" << full + printed;
     }
     void failures()
     {
         QFETCH(bool, print);
         QFETCH(QString, name);
-        QFETCH(bool, readOnly);
+        QFETCH(QString, folder);
         QFETCH(QString, warning);
         ReadOnlyFolder locked("");
         QTemporaryDir open;
-        const QString folder = readOnly ? locked.path() : open.path();
-        const QString file = name.isEmpty() ? QString() : QDir(folder).filePath(name);
-        const QStringList before = QDir(folder).entryList(QDir::Files);
+        // A disk of 16 kB, smaller than any page: only root may mount it.
+        QTemporaryDir small;
+        const bool mounted = folder == QLatin1String("full") && geteuid() == 0
+            && ::mount("tmpfs", QFile::encodeName(small.path()).constData(), "tmpfs", 0, "size=16k")
+                == 0;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(QFile::encodeName(small.path()).constData(), MNT_DETACH);
+        });
+        if (folder == QLatin1String("full") && !mounted)
+            QSKIP("a small tmpfs needs root (CI runs as root)");
+        const QString dir = folder == QLatin1String("locked") ? locked.path()
+            : folder == QLatin1String("missing") ? open.filePath(QStringLiteral("gone"))
+            : folder == QLatin1String("full")    ? small.path()
+                                                 : open.path();
+        const QString file = name.isEmpty() ? QString() : QDir(dir).filePath(name);
+        const QStringList before = QDir(dir).entryList(QDir::Files);
         {
-            OrdinaryUser user;
-            if (readOnly && !locked.usable())
+            // The locked folder locks out everyone but root: the test acts as another user.
+            std::optional<OrdinaryUser> user;
+            if (folder == QLatin1String("locked"))
+                user.emplace();
+            if (folder == QLatin1String("locked") && !locked.usable())
                 QSKIP(ReadOnlyFolder::unusableReason());
             if (print) {
                 desktop->printAnswers << file;
@@ -368,21 +628,91 @@ private Q_SLOTS:
                 printout().saveAsPicture();
             }
         }
-        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), before);
         if (warning.isEmpty()) {
             QVERIFY(desktop->messages.isEmpty());
         } else {
             QCOMPARE(desktop->messages.size(), 1);
             QCOMPARE(desktop->messages[0].icon, Desktop::Icon::Warning);
             QCOMPARE(desktop->messages[0].title, QStringLiteral("Upozornění"));
-            QVERIFY2(
-                desktop->messages[0].text.contains(warning), qPrintable(desktop->messages[0].text));
-            QVERIFY(desktop->messages[0].text.contains(QDir::toNativeSeparators(file)));
+            QCOMPARE(desktop->messages[0].text,
+                QStringLiteral("Soubor\n%1\n").arg(QDir::toNativeSeparators(file)) + warning);
         }
         if (!print && !name.isEmpty()) {
             printout().saveAsPicture();
-            QCOMPARE(QFileInfo(desktop->saveRequests.last().proposed).absolutePath(), folder);
+            QCOMPARE(desktop->saveRequests.last().proposed, file);
         }
+    }
+
+    // Every reason a write fails for is told in Czech; the kernel's own words only for a
+    // failure no user meets.
+    void failureReasons()
+    {
+        for (const int error : {0, ENOENT, ENOTDIR, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG,
+                 EISDIR, EINVAL, ENXIO, ENAMETOOLONG, ELOOP, EIO}) {
+            const QString reason = Printout::reason(error);
+            const bool czech = !reason.contains(QLatin1String("chyba systému"));
+            QVERIFY2(czech && reason.endsWith(QLatin1Char('.')), qPrintable(reason));
+        }
+        QCOMPARE(Printout::reason(ENOSPC), QStringLiteral("disk je plný."));
+        QVERIFY(
+            Printout::reason(EBADF).startsWith(QStringLiteral("chyba systému %1 (").arg(EBADF)));
+    }
+
+    // The chooser comes back with the name, folder and type saved last; a name with another
+    // extension brings it back at once, the name kept, until a picture's name or a cancel.
+    void chooserKeepsNameAndType()
+    {
+        const QString jpg = cwd->file(QStringLiteral("tabulka.jpg"));
+        const QString pdf = cwd->file(QStringLiteral("tabulka.pdf"));
+        desktop->saveAnswers << jpg << pdf;
+        printout().saveAsPicture();
+        QCOMPARE(desktop->saveRequests.size(), 2);
+        QCOMPARE(
+            QFileInfo(desktop->saveRequests[0].proposed).fileName(), QStringLiteral("Zorvan.png"));
+        QCOMPARE(desktop->saveRequests[0].filter, QStringLiteral("Obrázek PNG (*.png)"));
+        QCOMPARE(desktop->saveRequests[1].proposed, jpg);
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages[0].text,
+            QStringLiteral("Soubor\n%1\nnemá příponu .png, .pdf ani .svg. Zvolte jiný název "
+                           "nebo typ.")
+                .arg(QDir::toNativeSeparators(jpg)));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!QFile::exists(jpg));
+
+        printout().saveAsPicture(); // cancelled
+        QCOMPARE(desktop->saveRequests.size(), 3);
+        QCOMPARE(desktop->saveRequests[2].proposed, pdf);
+        QCOMPARE(desktop->saveRequests[2].filter, QStringLiteral("Dokument PDF (*.pdf)"));
+        printout().saveAsPicture(); // a cancel forgets nothing
+        QCOMPARE(desktop->saveRequests[3].proposed, pdf);
+        QCOMPARE(desktop->saveRequests[3].filter, QStringLiteral("Dokument PDF (*.pdf)"));
+    }
+
+    // The desktop's chooser opens with the name and the type it is given, and says which type
+    // the user left.
+    void desktopChooserOpensAtNameAndType()
+    {
+        Desktop real;
+        const QString proposed = cwd->file(QStringLiteral("tabulka.pdf"));
+        QString shown;
+        QString filter = QStringLiteral("Dokument PDF (*.pdf)");
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = dialog->selectedNameFilter();
+            const QStringList files = dialog->selectedFiles();
+            QCOMPARE(files.value(0), proposed);
+            dialog->selectNameFilter(QStringLiteral("Obrázek SVG (*.svg)"));
+            dialog->reject();
+        });
+        QVERIFY(real.chooseSaveFile(w.get(), QStringLiteral("Uložit jako obrázek"), proposed,
+                        QStringLiteral("Obrázek PNG (*.png);;Dokument PDF (*.pdf);;Obrázek SVG "
+                                       "(*.svg)"),
+                        &filter)
+                    .isEmpty());
+        QCOMPARE(shown, QStringLiteral("Dokument PDF (*.pdf)"));
+        QCOMPARE(filter, QStringLiteral("Obrázek SVG (*.svg)"));
     }
 };
 

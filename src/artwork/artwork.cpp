@@ -50,6 +50,12 @@ QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
     return QPixmap::fromImage(std::move(image));
 }
 
+QByteArray source(const QString &name)
+{
+    const QResource r(QStringLiteral(":/artwork/%1.svg").arg(name));
+    return r.isValid() ? r.uncompressedData() : QByteArray();
+}
+
 QCursor cellCursor()
 {
     static const QCursor cursor(picture(QStringLiteral("cursor"), QSize(32, 32),

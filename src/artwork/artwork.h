@@ -13,6 +13,14 @@ namespace Artwork {
 // the build's drawing where the size is the one listed, a smooth scaling of it otherwise.
 QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio = 1.0);
 
+// A label showing a picture names it in this property (the picture's name, as "flag_cz"), so
+// that a printout can draw the picture anew at the output's scale or as shapes.
+inline constexpr const char *NameProperty = "artwork";
+
+// The SVG source of a picture shown in a label, for drawing it as shapes; empty when the
+// build holds none.
+QByteArray source(const QString &name);
+
 // The pointer of the clickable controls (cells, keypad keys).
 QCursor cellCursor();
 QIcon windowIcon();

@@ -114,12 +114,20 @@ void ElementCell::paintEvent(QPaintEvent *)
     paintField(p, m_background);
 }
 
-void ElementCell::paintField(QPainter &p, VbColor background)
+void ElementCell::paintField(QPainter &p, VbColor background, std::optional<VbColor> corner)
 {
     // A thin black border around the field: two plain fills, far cheaper than stroking a frame.
     const QRect text = rect().adjusted(1, 1, -1, -1);
     p.fillRect(rect(), Qt::black);
     p.fillRect(text, toQColor(background));
+    if (corner) {
+        const QRectF f(text);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(*corner));
+        p.drawPolygon(QPolygonF({f.topLeft(), f.topRight(), f.bottomLeft()}));
+        p.restore();
+    }
     if (m_textColor == background)
         return; // a blanked cell (the tests): its symbol would not show
     p.setPen(toQColor(m_textColor));

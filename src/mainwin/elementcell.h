@@ -4,6 +4,7 @@
 
 #include <QGlyphRun>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -28,8 +29,10 @@ public:
     void setTextColor(VbColor color);
 
     // Paints the cell as it shows, but on `background`, at the painter's origin: a printout
-    // draws a blinking cell in its resting colour without touching the cell.
-    void paintField(QPainter &p, VbColor background);
+    // draws a blinking cell in its resting colour without touching the cell. With `corner`,
+    // the field's top left half, from corner to corner, takes that colour: both colours of a
+    // blink at once.
+    void paintField(QPainter &p, VbColor background, std::optional<VbColor> corner = std::nullopt);
 
 Q_SIGNALS:
     void clicked(int index);

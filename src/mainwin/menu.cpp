@@ -62,7 +62,8 @@ void Menu::build(QMainWindow &window)
         a->setCheckable(true);
         mnuGr->addAction(a);
     }
-    mnuPrvky = item(QStringLiteral("Tabulka 118 prvků (IUPAC 2024)"), "mnuPrvky");
+    // The access letter b: T is printing's, and the year the caption names may change.
+    mnuPrvky = item(QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "mnuPrvky");
     mnuPrvky->setCheckable(true);
     mnuOptions->addAction(mnuPrvky);
     // The start-up language switch: carries the language's check mark, never seen or chosen.

@@ -5,8 +5,9 @@
 //   Názvy prvků  Elektronová konfigurace  Ox. čísla  Mr  Vlastnosti   the mode items
 //   Test ▸        umístění v tabulce, hodina pravdy (ČT)                the two tests' items
 //   Nastavení ▸   Písmo, Barvy ▸ (six roles), Log testu, Vymazat log, Označení skupin ▸
-//                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2024), and the hidden
-//                 Slovenské názvy
+//                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2024), the hidden
+//                 Slovenské názvy; the window adds ─── Tisk… Ctrl+P, Uložit jako obrázek…
+//                 Ctrl+Shift+S (the printout's)
 //   -> CZ / -> SK  O autorovi
 //
 // The window builds it and connects the items; a helper that reads an item (the log's check

@@ -66,6 +66,7 @@ void NamesMode::buildPanel()
         l->setAccessibleName(spoken);
         const QRect r = Twips::toRect(left, top, width, height);
         l->setPixmap(Artwork::picture(artwork, r.size(), b.surface()->devicePixelRatioF()));
+        l->setProperty(Artwork::NameProperty, artwork);
         l->setGeometry(QRect(r.topLeft(), r.size())); // sized to its image
         l->setToolTip(tooltip);
         l->setCursor(Qt::ArrowCursor);

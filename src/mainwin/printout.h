@@ -7,18 +7,27 @@
 //   "Tisk…" Ctrl+P ──────────► print dialog ─► printer ─┐
 //                                          └─► PDF file ─┤ the page: A4 landscape by default,
 //   "Uložit jako obrázek…" ──► file chooser ─► .pdf ─────┘ the surface scaled to the printable
-//     Ctrl+Shift+S                         │               area, proportions kept, as vectors;
-//                                          │               footer: the date and "Zorvan"
-//                                          ├─► .png   the surface at twice its pixels
-//                                          └─► .svg   the surface as vectors, symbols as text
+//     Ctrl+Shift+S                  ▲      │               area, proportions kept, as shapes;
+//                                   │      │               footer: the date and "Zorvan"
+//           another extension: ─────┘      ├─► .png   the surface at twice its pixels
+//           asked again, name kept         └─► .svg   the surface as shapes, symbols as text
 //
-// Both commands are on the window's keys and in a menu on a right-click on the window's
-// background; the left click there keeps its own rule. Nothing here changes the window, the mode
-// or the timer: a cell in a blink is painted in its resting colour BgrS, beside the cell rather
-// than on it. Files are written whole through SafeWrite (beside the old file, then renamed) or
-// not at all; the last folder chosen is kept for the session only. Dialogs and messages go
-// through Desktop; with a modal window open the commands do nothing. The printer and the SVG
-// generator come from Paper, loaded at their first use.
+// Both commands are in "Nastavení", on the window's keys and in a menu on a right-click
+// anywhere on the window that has no menu of its own (a text box keeps its own); the left
+// click keeps its own rules. Nothing here changes the window, the mode or the timer: while
+// the surface is drawn, a paint filter draws the controls whose screen look the page must not
+// copy, each in its own paint event (so its type keeps its size on every device):
+//
+//   a blinking cell          at rest in BgrS, its symbol once
+//   Ga, Cs, Fr (state view)  both colours of their blink, split corner to corner, and a
+//                            note beside the legend: "bod tání 28–30 °C"
+//   flags, television        from their SVG sources as shapes (paper, PDF, SVG), or the
+//   and the atom over it     build's drawing at the output's pixel scale (PNG)
+//
+// Files are written whole through SafeWrite (beside the old file, then renamed) or not at all;
+// a failure names its reason. The last name, folder and type saved are offered again for the
+// session. Dialogs and messages go through Desktop; with a modal window open the commands do
+// nothing. The printer and the SVG engine come from Paper, loaded at their first use.
 
 #include <QObject>
 #include <QString>
@@ -36,12 +45,12 @@ class Printout : public QObject
 {
     Q_OBJECT
 public:
-    // Adds the two commands to `window` and their menu to the board's surface.
+    // Adds the two commands to `window` and their menu to a right-click on it.
     Printout(Board &board, QWidget *window);
 
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
-    // The background's menu; null until the first right-click there.
+    // The right-click menu; null until the first right-click.
     QMenu *contextMenu() const { return m_menu; }
 
     void print(); // "Tisk…"
@@ -58,16 +67,26 @@ public:
 
     // The page a new printout starts from: A4 landscape, 10 mm margins.
     static QPageLayout defaultLayout();
+    // Why a file was not written, in a sentence, from the failure's errno.
+    static QString reason(int error);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How the controls' pictures are drawn: as shapes, or as pixels at a pixel ratio.
+    struct Output
+    {
+        bool shapes;
+        qreal ratio;
+    };
     // The surface with its controls, at the painter's origin and scale.
-    void paintSurface(QPainter &p) const;
+    void paintSurface(QPainter &p, Output output) const;
+    // Whether a right-click on `widget` opens a menu of the widget's own (a text box's).
+    bool hasOwnMenu(QWidget *widget) const;
     bool busy() const;
     void warn(const QString &text) const; // "Upozornění"
-    void warnUnwritten(const QString &path, const QString &what) const;
+    void warnUnwritten(const QString &path, int error, const QString &what) const;
     void warnNoPaper() const;
 
     Board &b;
@@ -75,5 +94,6 @@ private:
     QAction *m_print = nullptr;
     QAction *m_save = nullptr;
     QMenu *m_menu = nullptr;
-    QString m_folder; // the folder last saved to; empty until then
+    QString m_lastFile; // the folder and name last saved to; empty until then
+    QString m_lastFilter; // the chooser's filter of the type last saved
 };

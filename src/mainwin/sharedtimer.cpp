@@ -14,6 +14,7 @@ public:
     explicit FrameLayer(QWidget *parent)
         : QWidget(parent)
     {
+        setObjectName(QStringLiteral("atomFrame")); // a printout draws it anew
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
         hide();

@@ -81,7 +81,11 @@ Zorvan::Zorvan(QWidget *parent)
     m_menu.build(*this);
     buildModes();
     connectMenu();
-    new Printout(*m_board, this); // "Tisk…" and "Uložit jako obrázek…", keys and context menu
+    // "Tisk…" and "Uložit jako obrázek…": keys, right-click menu, and the end of "Nastavení",
+    // the one drop-down of the bar that holds commands rather than modes.
+    const auto *printout = new Printout(*m_board, this);
+    m_menu.mnuOptions->addSeparator();
+    m_menu.mnuOptions->addActions({printout->printAction(), printout->saveAction()});
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -78,8 +79,8 @@ std::optional<FontChoices::FontChoice> Desktop::chooseFont(
     return dialog.choice();
 }
 
-QString Desktop::chooseSaveFile(
-    QWidget *parent, const QString &title, const QString &proposed, const QString &filters)
+QString Desktop::chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+    const QString &filters, QString *filter)
 {
     // Qt's own dialog, in Czech as Qt's other texts; it keeps its history in Qt's settings,
     // which go nowhere (keepQtSettingsToItself()).
@@ -96,10 +97,15 @@ QString Desktop::chooseSaveFile(
             dialog.setDefaultSuffix(filter.mid(star + 2, end - star - 2));
     };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (filter && !filter->isEmpty())
+        dialog.selectNameFilter(*filter);
+    // The proposed name again: selecting a filter may have put its extension on it.
+    dialog.selectFile(QFileInfo(proposed).fileName());
     takeSuffix(dialog.selectedNameFilter());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (filter)
+        *filter = dialog.selectedNameFilter();
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 bool Desktop::setUpPrinter(QWidget *parent, QPrinter &printer)

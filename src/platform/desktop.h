@@ -35,11 +35,12 @@ public:
     virtual std::optional<FontChoices::FontChoice> chooseFont(
         QWidget *parent, const FontChoices::FontChoice &initial);
     // The file chooser for saving, modal to `parent`, opened at `proposed` (a folder and a
-    // name) with `filters` ("Obrázek PNG (*.png);;…"); a name typed without an extension takes
-    // the one of the filter in force, and a file that exists is replaced only when the user
-    // says so. The path chosen, or an empty string on a cancel.
-    virtual QString chooseSaveFile(
-        QWidget *parent, const QString &title, const QString &proposed, const QString &filters);
+    // name) with `filters` ("Obrázek PNG (*.png);;…") and the filter `*filter` selected (the
+    // first when null or empty); a name typed without an extension takes the one of the filter
+    // in force, and a file that exists is replaced only when the user says so. The path
+    // chosen, or an empty string on a cancel; `*filter` takes the filter the user left.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+        const QString &filters, QString *filter);
     // The print dialog, modal to `parent`, opened with what `printer` holds; the user's
     // printer, pages and copies are set on it. False on a cancel.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer);

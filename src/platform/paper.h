@@ -9,7 +9,9 @@
 //                 ├─ print()         the session's printer, the print dialog through the
 //                 │                  Desktop given, one page painted by the caller
 //                 ├─ printDialog()   the real desktop's print dialog
-//                 └─ svg()           one drawing painted by the caller, as an SVG document
+//                 ├─ svg()           one drawing painted by the caller, as an SVG document
+//                 └─ drawSvg()       a picture's SVG source drawn as shapes (the printout's
+//                                    flags and television)
 //
 // Linked into the program, the two libraries cost every start about 5 ms and 0.8 MB, for a
 // command most starts never use. The module uses nothing of the program's but what it is handed
@@ -19,6 +21,7 @@
 #include <QPageLayout>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -27,6 +30,7 @@ class QByteArray;
 class QPainter;
 class QPrinter;
 class QRect;
+class QRectF;
 class QWidget;
 
 class Paper
@@ -55,12 +59,19 @@ public:
     virtual QByteArray svg(
         QSize size, int dpi, const QString &title, const std::function<void(QPainter &)> &paint)
         = 0;
+    // The SVG document `source` drawn into `target` as shapes (on paper, in a PDF or an SVG
+    // they stay shapes at any size); false when it is no drawing.
+    virtual bool drawSvg(QPainter &p, const QByteArray &source, const QRectF &target) = 0;
 
     // The module, loaded at the first call; nullptr when it cannot be (missing() names it).
     static Paper *instance();
-    static QString missing();
+    // Every place the module was looked for, as the user writes it, each followed by the
+    // loader's reason where a file was there but did not load.
+    static QStringList missing();
     // Takes ownership; for the tests, which link the module's code.
     static void setInstance(Paper *paper);
+    // Forgets the module: the next instance() looks for it anew. For the tests.
+    static void lookAgain();
 };
 
 // The module's entry: a new Paper (the module exports it as "zorvan_paper").

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -77,6 +78,15 @@ public:
         if (!p.end())
             return QByteArray();
         return bytes;
+    }
+
+    bool drawSvg(QPainter &p, const QByteArray &source, const QRectF &target) override
+    {
+        QSvgRenderer renderer(source);
+        if (!renderer.isValid())
+            return false;
+        renderer.render(&p, target); // stretched to the place, as the build draws it
+        return true;
     }
 
 private:

@@ -121,6 +121,7 @@ struct NewFile
     Fd fd;
     std::string name; // empty while unnamed
     bool refused = false; // the folder takes no new file (no right to write into it)
+    int error = 0; // errno of the failure, when there is no file
 };
 
 NewFile createIn(const std::string &folder, const std::string &beside)
@@ -136,6 +137,7 @@ NewFile createIn(const std::string &folder, const std::string &beside)
     }
     if (error != EOPNOTSUPP && error != EISDIR && error != EINVAL) {
         f.refused = error == EACCES || error == EPERM || error == EROFS;
+        f.error = error;
         return f;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -150,6 +152,7 @@ NewFile createIn(const std::string &folder, const std::string &beside)
     }
     f.name.clear();
     f.refused = error == EACCES || error == EPERM || error == EROFS;
+    f.error = error;
     return f;
 }
 
@@ -202,29 +205,32 @@ void sweep(const std::string &folder, const std::string &target)
 
 // Rewrites the open file in place. The part beyond the old end goes first (a failure cuts it
 // off again), then the old part is overwritten, and only a complete, synced write is cut to
-// the new length; a failure on the way writes the old bytes back.
-bool rewriteInPlace(int fd, const struct stat &old, const char *data, std::size_t size)
+// the new length; a failure on the way writes the old bytes back. 0, or the failure's errno.
+int rewriteInPlace(int fd, const struct stat &old, const char *data, std::size_t size)
 {
     const std::size_t oldSize = std::size_t(old.st_size);
     const std::size_t common = std::min(oldSize, size);
     if (size > oldSize && !pwriteAll(fd, data + oldSize, size - oldSize, off_t(oldSize))) {
+        const int error = errno;
         (void)::ftruncate(fd, off_t(oldSize));
-        return false;
+        return error;
     }
     std::string before(common, '\0');
     if (!preadAll(fd, before.data(), common, 0)) {
+        const int error = errno;
         (void)::ftruncate(fd, off_t(oldSize));
-        return false;
+        return error;
     }
     if (!pwriteAll(fd, data, common, 0) || ::fsync(fd) != 0) {
+        const int error = errno;
         (void)pwriteAll(fd, before.data(), common, 0);
         (void)::ftruncate(fd, off_t(oldSize));
         (void)::fsync(fd);
-        return false;
+        return error;
     }
     if (size < oldSize && (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0))
-        return false;
-    return true;
+        return errno;
+    return 0;
 }
 
 // Root writing into a user's folder gives a file it creates to the folder's owner, so that a
@@ -240,11 +246,17 @@ void giveToFolderOwner(int fd, const std::string &folder)
 
 namespace SafeWrite {
 
-bool replace(const QString &path, QByteArrayView bytes)
+bool replace(const QString &path, QByteArrayView bytes, int *error)
 {
+    // The failure's errno, read where it happened: the clean-up after it sets errno again.
+    const auto fail = [error](int e) {
+        if (error)
+            *error = e;
+        return false;
+    };
     const auto target = resolve(QFile::encodeName(path).toStdString());
     if (!target)
-        return false;
+        return fail(EACCES); // another user's link, or a chain that does not end
     const std::string folder = folderOf(*target);
 
     // The file as it is now: the one checked is the one kept or rewritten.
@@ -252,10 +264,12 @@ bool replace(const QString &path, QByteArrayView bytes)
     struct stat oldStat
     { };
     if (old) {
-        if (::fstat(old.get(), &oldStat) != 0 || !S_ISREG(oldStat.st_mode))
-            return false;
+        if (::fstat(old.get(), &oldStat) != 0)
+            return fail(errno);
+        if (!S_ISREG(oldStat.st_mode))
+            return fail(S_ISDIR(oldStat.st_mode) ? EISDIR : EINVAL);
     } else if (errno != ENOENT) {
-        return false; // a link put there since, a directory, a file the user may not write
+        return fail(errno); // a link put there since, a directory, a file the user may not write
     }
 
     NewFile fresh = createIn(folder, *target);
@@ -274,11 +288,13 @@ bool replace(const QString &path, QByteArrayView bytes)
     if (old && oldStat.st_nlink == 1 && (fresh.refused || (fresh.fd && !keepsOwner))) {
         if (fresh.fd && !fresh.name.empty())
             (void)::unlink(fresh.name.c_str());
-        return rewriteInPlace(old.get(), oldStat, bytes.data(), std::size_t(bytes.size()))
-            && old.close();
+        if (const int e
+            = rewriteInPlace(old.get(), oldStat, bytes.data(), std::size_t(bytes.size())))
+            return fail(e);
+        return old.close() || fail(errno);
     }
     if (!fresh.fd)
-        return false;
+        return fail(fresh.error);
 
     sweep(folder, *target);
     // The file is named only for the two calls that put it in place: a kill between them is
@@ -286,12 +302,13 @@ bool replace(const QString &path, QByteArrayView bytes)
     const bool written = writeAll(fresh.fd.get(), bytes.data(), std::size_t(bytes.size()))
         && ::fsync(fresh.fd.get()) == 0;
     if (!written || !name(fresh, *target) || ::rename(fresh.name.c_str(), target->c_str()) != 0) {
+        const int e = errno;
         if (!fresh.name.empty())
             (void)::unlink(fresh.name.c_str());
-        return false;
+        return fail(e);
     }
     if (!fresh.fd.close())
-        return false;
+        return fail(errno);
     // The new name itself survives a power cut only once the folder is on the disk.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir)

@@ -25,7 +25,9 @@ namespace SafeWrite {
 
 // Makes `path` hold exactly `bytes`. False when it cannot; the old file then stays byte for
 // byte as it was. A directory, a FIFO, a device or a file the user may not write is refused.
-bool replace(const QString &path, QByteArrayView bytes);
+// `error`, when given, takes the failure's errno (ENOENT: no such folder; EACCES: refused;
+// ENOSPC: the disk is full …).
+bool replace(const QString &path, QByteArrayView bytes, int *error = nullptr);
 
 // Adds `bytes` at the end of `path`, creating it when missing. False when they cannot all be
 // written; the file then ends where it ended before, with no part of them.

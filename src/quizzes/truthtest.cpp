@@ -107,6 +107,7 @@ void TruthTest::createPanel()
     ui.CT_obr->setAccessibleName(QStringLiteral("Televize"));
     ui.CT_obr->setPixmap(Artwork::picture(
         QStringLiteral("television"), PictureSize, b.surface()->devicePixelRatioF()));
+    ui.CT_obr->setProperty(Artwork::NameProperty, QStringLiteral("television"));
 
     ui.CT_stop = label(
         "CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "), stop);

@@ -418,6 +418,8 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
         for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
             b.Text[i]->clear();
     }
+    if (b.nKlik >= b.cellCount()) // selected before a test looked up an element of its own
+        b.nKlik = 0;
     if (active)
         enterMode(*active);
     if (active == ModeId::Ox && selected && z < b.cellCount())

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -285,6 +286,43 @@ private Q_SLOTS:
             QCOMPARE(m.NazevCfg()->text(), QStringLiteral("Železo:"));
             QCOMPARE(b().Z[26]->background(), b().BgrA);
         }
+    }
+
+    // The ownership notice's descenders ("programu") keep a row of the window's background
+    // above the lanthanoids' borders at 1x, in both tables, and its text is drawn whole in the
+    // 118-element table's narrower strip.
+    void ownershipNoticeClearsTheLanthanoids()
+    {
+        QVERIFY(showWindow());
+        QCOMPARE(b().surface()->devicePixelRatioF(), 1.0);
+        const auto inkedRows = [this] {
+            const QRect notice = b().AboutBox->geometry();
+            const int rowTop = b().Z[58]->geometry().top();
+            const QImage shot = b().surface()->grab().toImage();
+            const QColor window = toQColor(b().Bgr);
+            int first = -1;
+            int last = -1;
+            for (int y = notice.top(); y < rowTop; ++y) {
+                for (int x = notice.left(); x <= notice.right(); ++x) {
+                    if (shot.pixelColor(x, y) != window) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::make_pair(first, last);
+        };
+        const auto classic = inkedRows();
+        QVERIFY(classic.first > 0 && classic.second < b().Z[58]->geometry().top() - 1);
+        choose118(true);
+        const auto full = inkedRows();
+        const int rowTop = b().Z[58]->geometry().top();
+        QVERIFY2(full.second <= rowTop - 2,
+            qPrintable(QStringLiteral("ink down to %1, the lanthanoids at %2")
+                           .arg(full.second)
+                           .arg(rowTop)));
+        QCOMPARE(full.second - full.first, classic.second - classic.first);
     }
 
     // Slovak names reach the new cells too, whichever table came first.

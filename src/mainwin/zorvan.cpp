@@ -402,6 +402,10 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
     if (edition == b.edition())
         return;
+    if (isActive(ModeId::Pozice) && !panel<PlacementTest>().mayEndSeries()) {
+        m_menu.mnuPrvky->setChecked(b.edition() == PrvkyData::Edition::Iupac2021);
+        return; // the table and the series stay
+    }
     // The names and configuration modes select the element looked up last when they are
     // entered; the oxidation mode starts bare, so its selected cell (in BgrA) is clicked again.
     const int z = b.element.ProtonC;

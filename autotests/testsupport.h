@@ -164,6 +164,14 @@ public:
         if (onMessage)
             onMessage(messages.last());
     }
+    // Questions asked, and their answers: true for Yes. Taken from the front; Yes when used up.
+    QList<Message> questions;
+    QList<bool> questionAnswers;
+    bool question(QWidget *, const QString &title, const QString &text) override
+    {
+        questions.append({Icon::NoIcon, title, text});
+        return questionAnswers.isEmpty() || questionAnswers.takeFirst();
+    }
     double random() override
     {
         if (randomSource)

@@ -10,6 +10,7 @@
 #include "mainwin/zorvan.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
+#include "modes/orbitallabel.h"
 #include "modes/oxidationtable.h"
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -234,19 +236,93 @@ private Q_SLOTS:
         QCOMPARE(b().AboutBox->geometry(), Twips::toRect(5140, 3600, 3810, 240));
     }
 
-    // An element the classic table lacks is no longer selected after switching back.
+    // An element the classic table lacks is no longer selected after switching back, in
+    // every mode: none is drawn at random in its place.
+    void aNewElementIsDroppedWithItsTable_data()
+    {
+        QTest::addColumn<QString>("mode"); // entered with moscovium selected
+        QTest::addRow("names") << "mnuNazvy";
+        QTest::addRow("configuration") << "mnuEln";
+        QTest::addRow("oxidation numbers") << "mnuOx";
+        QTest::addRow("formula") << "mnuMr";
+        QTest::addRow("properties") << "mnuVl";
+        QTest::addRow("placement test") << "mnuPoz";
+        QTest::addRow("hour of truth") << "mnuCT";
+    }
     void aNewElementIsDroppedWithItsTable()
     {
+        QFETCH(QString, mode);
+        desktop->randoms = QList<double>(20, 0.5); // a random pick would find ruthenium or so
         QVERIFY(showWindow());
         choose118(true);
         QTest::mouseClick(b().Z[115], Qt::LeftButton);
         QCOMPARE(b().Text[5]->text(), QStringLiteral("115"));
+        QAction *item = w->findChild<QAction *>(mode);
+        item->trigger();
         choose118(false);
-        QCOMPARE(int(b().element.ProtonC), 0);
+        QVERIFY(!item->isEnabled());
         QCOMPARE(b().nKlik, qint16(0));
+        // The hour of truth looks up the element it asks, one of its own; the names mode shows
+        // that one when it is entered next.
+        if (mode == "mnuCT") {
+            QCOMPARE(int(b().element.ProtonC), b().T);
+            return;
+        }
+        QCOMPARE(int(b().element.ProtonC), 0);
+        QCOMPARE(b().Text[5]->text(), QString());
+        if (mode == "mnuVl" || mode == "mnuPoz")
+            return; // they paint the cells themselves and select none
         for (int z = 1; z <= 109; ++z)
             QCOMPARE(b().Z[z]->background(), b().BgrS);
-        QCOMPARE(b().Text[5]->text(), QString());
+        if (mode == "mnuEln") {
+            const ConfigMode &m = w->panel<ConfigMode>();
+            QCOMPARE(m.NazevCfg()->text(), QString());
+            QCOMPARE(m.Pr()->text(), QString());
+            for (int k = 1; k <= 10; ++k)
+                QCOMPARE(m.Konfig()[k]->text(), QString());
+            for (int j = 1; j <= 20; ++j)
+                QVERIFY(m.Konf()[j]->text().isEmpty() && !m.Konf()[j]->isBox());
+            QTest::mouseClick(b().Z[26], Qt::LeftButton); // and a click shows an element again
+            QCOMPARE(m.NazevCfg()->text(), QStringLiteral("Železo:"));
+            QCOMPARE(b().Z[26]->background(), b().BgrA);
+        }
+    }
+
+    // The ownership notice's descenders ("programu") keep a row of the window's background
+    // above the lanthanoids' borders at 1x, in both tables, and its text is drawn whole in the
+    // 118-element table's narrower strip.
+    void ownershipNoticeClearsTheLanthanoids()
+    {
+        QVERIFY(showWindow());
+        QCOMPARE(b().surface()->devicePixelRatioF(), 1.0);
+        const auto inkedRows = [this] {
+            const QRect notice = b().AboutBox->geometry();
+            const int rowTop = b().Z[58]->geometry().top();
+            const QImage shot = b().surface()->grab().toImage();
+            const QColor window = toQColor(b().Bgr);
+            int first = -1;
+            int last = -1;
+            for (int y = notice.top(); y < rowTop; ++y) {
+                for (int x = notice.left(); x <= notice.right(); ++x) {
+                    if (shot.pixelColor(x, y) != window) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::make_pair(first, last);
+        };
+        const auto classic = inkedRows();
+        QVERIFY(classic.first > 0 && classic.second < b().Z[58]->geometry().top() - 1);
+        choose118(true);
+        const auto full = inkedRows();
+        const int rowTop = b().Z[58]->geometry().top();
+        QVERIFY2(full.second <= rowTop - 2,
+            qPrintable(QStringLiteral("ink down to %1, the lanthanoids at %2")
+                           .arg(full.second)
+                           .arg(rowTop)));
+        QCOMPARE(full.second - full.first, classic.second - classic.first);
     }
 
     // Slovak names reach the new cells too, whichever table came first.

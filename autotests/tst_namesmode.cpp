@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,43 @@ private Q_SLOTS:
         for (const auto &[label, name] : flags) {
             QCOMPARE(drawnSize(":/artwork/" + name + ".argb"), label->size());
             QCOMPARE(drawnSize(":/artwork/" + name + "@2x.argb"), label->size() * 2);
+        }
+    }
+
+    // Every relative atomic mass shows whole in the box Ar, in both tables; the eleven digits
+    // of today's P, F and Cs take smaller type, the classic masses keep the box's own.
+    void everyMassShowsWhole_data()
+    {
+        QTest::addColumn<bool>("full"); // the 118-element table
+        QTest::newRow("classic table") << false;
+        QTest::newRow("118-element table") << true;
+    }
+    void everyMassShowsWhole()
+    {
+        QFETCH(bool, full);
+        Zorvan &z = shownWindow();
+        if (full)
+            z.menu().mnuPrvky->trigger();
+        const Board &b = z.board();
+        QLineEdit *ar = b.Text[6];
+        const QFont own = ar->font();
+        // The box's contents less the two pixels a line edit keeps clear on either side.
+        const int room = ar->contentsRect().width() - 4;
+        for (int n = 1; n <= b.elementCount(); ++n) {
+            QTest::mouseClick(b.Z[n], Qt::LeftButton);
+            const QString what = QStringLiteral("%1: %2").arg(n).arg(ar->text());
+            QVERIFY2(!ar->text().isEmpty(), qPrintable(what));
+            QVERIFY2(
+                QFontMetricsF(ar->font()).horizontalAdvance(ar->text()) <= room, qPrintable(what));
+            if (!full)
+                QVERIFY2(ar->font() == own, qPrintable(what));
+        }
+        if (full) { // "30,973761998" in smaller type, iron again in the box's own
+            QTest::mouseClick(b.Z[15], Qt::LeftButton);
+            QCOMPARE(ar->text().size(), 12);
+            QVERIFY(ar->font().pointSizeF() < own.pointSizeF());
+            QTest::mouseClick(b.Z[26], Qt::LeftButton);
+            QCOMPARE(ar->font(), own);
         }
     }
 

@@ -242,6 +242,32 @@ private Q_SLOTS:
         QCOMPARE(s.cell(110), Cell::Free); // no such cell
     }
 
+    // The length chosen for each table: a switch keeps the box's text for the table left and
+    // gives back the one of the table shown; a table not shown before takes the box's text.
+    void lengthIsKeptForEachTable()
+    {
+        using E = PrvkyData::Edition;
+        PlacementSeries s;
+        const struct
+        {
+            E table;
+            const char *box; // the count box's text when the table is shown
+            const char *shown;
+        } steps[] = {
+            {E::Classic109, "30", "30"},
+            {E::Classic109, "100", "100"}, // the same table: the box as it is
+            {E::Iupac2021, "100", "100"}, // first shown: the length goes along
+            {E::Iupac2021, "118", "118"},
+            {E::Classic109, "118", "100"}, // its own, not shrunk to the limit
+            {E::Iupac2021, "100", "118"},
+            {E::Iupac2021, "50", "50"},
+            {E::Classic109, "50", "100"},
+        };
+        for (const auto &step : steps)
+            QCOMPARE(s.countFor(step.table, QString::fromLatin1(step.box)),
+                QString::fromLatin1(step.shown));
+    }
+
     void countOnFocusLoss_data()
     {
         QTest::addColumn<QString>("typed");

@@ -539,7 +539,7 @@ private Q_SLOTS:
         noAnswerShows(109);
         for (int z = 110; z <= 118; ++z)
             QVERIFY(b.Z[z]->isHidden());
-        QCOMPARE(p.PocetPr()->text(), QStringLiteral("95")); // no lanthanoids
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("30")); // the classic table's own length
         QVERIFY(b.T >= 1 && b.T <= 56); // Og is no element of this table: one drawn anew
         QCOMPARE(p.TestP()->text(), b.Z[b.T]->text());
 
@@ -551,6 +551,86 @@ private Q_SLOTS:
             QCOMPARE(b.Z[z]->textColor(), b.FontColorZn);
             QCOMPARE(b.Z[z]->toolTip(), b.NazevPrvku[z]);
         }
+    }
+
+    // The length chosen for each table stays its own: 118 in today's table is 118 again after a
+    // visit to the classic one, which kept its own length meanwhile. No series is under way, so
+    // nothing is asked.
+    void lengthIsKeptForEachTable()
+    {
+        auto w = enterTest();
+        QVERIFY(w);
+        PlacementTest &p = w->panel<PlacementTest>();
+        QTest::mouseClick(p.chbLant(), Qt::LeftButton);
+        QTest::mouseClick(p.chbAct(), Qt::LeftButton);
+        const auto choose = [&](const QString &count) {
+            p.PocetPr()->setFocus();
+            p.PocetPr()->selectAll();
+            QTest::keyClicks(p.PocetPr(), count);
+            w->board().Blank->setFocus();
+            QTRY_COMPARE(p.PocetPr()->text(), count);
+        };
+        choose(QStringLiteral("100"));
+        w->menu().mnuPrvky->trigger();
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("100")); // first shown: the length goes along
+        choose(QStringLiteral("118"));
+        w->menu().mnuPrvky->trigger();
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("100"));
+        w->menu().mnuPrvky->trigger();
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("118"));
+        QTest::mouseClick(w->board().Z[w->board().T], Qt::LeftButton);
+        QCOMPARE(p.series().nPr, 118);
+        // Through another mode alike.
+        w->menu().mnuNazvy->trigger();
+        w->menu().mnuPrvky->trigger();
+        w->menu().mnuPoz->trigger();
+        QCOMPARE(p.PocetPr()->text(), QStringLiteral("100"));
+        QVERIFY(desktop->questions.isEmpty());
+        QVERIFY(desktop->messages.isEmpty());
+    }
+
+    // A switch of tables in the middle of a series ends it, so it asks first: No keeps the
+    // table and the series, Yes switches and starts anew.
+    void switchInMidSeriesAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void switchInMidSeriesAsksFirst()
+    {
+        QFETCH(bool, yes);
+        auto w = enterTest();
+        QVERIFY(w);
+        const PlacementTest &p = w->panel<PlacementTest>();
+        const Board &b = w->board();
+        play(*w, 2, [](int k) { return k == 1; }); // one right, one wrong
+        const QList<int> asked = askedCells(*w);
+        const int t = b.T;
+        desktop->questionAnswers = {yes};
+        w->menu().mnuPrvky->trigger();
+
+        QCOMPARE(desktop->questions.size(), 1);
+        QCOMPARE(desktop->questions[0].title, QStringLiteral("Přepnutí tabulky"));
+        QCOMPARE(desktop->questions[0].text,
+            QStringLiteral("Přepnutím tabulky skončí rozehraná série testu (zodpovězeno 2 z 30). "
+                           "Přepnout tabulku?"));
+        QVERIFY(w->isActive(ModeId::Pozice));
+        QCOMPARE(b.edition(), yes ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109);
+        QCOMPARE(w->menu().mnuPrvky->isChecked(), yes);
+        if (yes) {
+            QCOMPARE(askedCells(*w), QList<int> {});
+            QCOMPARE(p.series().nBody, 0);
+            QCOMPARE(b.Dobre->text(), QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(askedCells(*w), asked);
+        QCOMPARE(b.T, t);
+        QCOMPARE(p.series().nBody, 2);
+        QCOMPARE(b.Spatne->text(), QStringLiteral("1"));
+        QTest::mouseClick(b.Z[b.T], Qt::LeftButton); // the series goes on
+        QCOMPARE(b.Dobre->text(), QStringLiteral("2"));
+        QCOMPARE(p.series().nBody, 3);
     }
 
     void logClearedThenTwoSeries()

@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(ownershipNoticeRect(PrvkyData::Edition::Classic109),
             (TwipsRect {5140, 3600, 3810, 240}));
         QCOMPARE(ownershipNoticeRect(PrvkyData::Edition::Iupac2021),
-            (TwipsRect {5140, 3840, 3810, 240}));
+            (TwipsRect {5140, 3840, 3810, 225})); // a pixel row clear of the lanthanoids
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -129,7 +130,9 @@ private Q_SLOTS:
             QRect place;
             const char *tooltip;
         } places[] = {
-            {t.CT_Ar(), Twips::toRect(1600, 350, 1200, 390),
+            // Widened on both sides for the longest masses of today's table: the classic
+            // masses stay centred where they always were.
+            {t.CT_Ar(), Twips::toRect(1450, 350, 1500, 390),
                 " atomová relativní hmotnost (IUPAC 2001) "},
             {t.CT_nazev(), Twips::toRect(3100, 300, 2000, 390), " vložte název prvku "},
             {t.CT_znacka(), Twips::toRect(5300, 300, 600, 390), " vložte značku prvku "},
@@ -556,6 +559,60 @@ private Q_SLOTS:
                 QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
         }
         QVERIFY(lanthanoidAsked);
+    }
+
+    // Every mass asked shows whole in CT_Ar, in both tables: today's eleven digits of
+    // phosphorus were cut at both ends. The classic masses keep the big type.
+    void everyAskedMassShowsWhole_data()
+    {
+        QTest::addColumn<bool>("full"); // the 118-element table
+        QTest::newRow("classic table") << false;
+        QTest::newRow("118-element table") << true;
+    }
+    void everyAskedMassShowsWhole()
+    {
+        QFETCH(bool, full);
+        if (full)
+            writeIni("Prvky: 118\r\n");
+        // Every element asked, in an order in which each may follow the one before.
+        QList<int> order;
+        for (int from = 0; from < TruthSeries::MinDistance; ++from)
+            for (int z = TruthSeries::FirstAsked + from; z <= TruthSeries::LastAsked;
+                 z += TruthSeries::MinDistance)
+                if (TruthSeries::askable(z))
+                    order << z;
+        desktop->randomSource = nullptr;
+        auto w = std::make_unique<Zorvan>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->board().elementCount(), full ? 118 : 109);
+        w->menu().mnuPoz->trigger();
+        QTest::mouseClick(w->panel<PlacementTest>().chbLant(), Qt::LeftButton); // asked too
+        desktop->randoms = {drawing(order[0])};
+        w->menu().mnuCT->trigger();
+        TruthTest &t = w->panel<TruthTest>();
+        QTest::mouseClick(t.CT_obr(), Qt::LeftButton);
+        const QFont big = t.CT_Ar()->font();
+        const Board &b = w->board();
+        for (const int z : std::as_const(order)) {
+            if (b.T != z) {
+                // A right answer draws the next element; after seven, the picture's click.
+                desktop->randoms = {drawing(z)};
+                if (t.pictureShown())
+                    QTest::mouseClick(t.CT_obr(), Qt::LeftButton);
+                else
+                    right(*w);
+            }
+            QCOMPARE(b.T, z);
+            const QLabel *ar = t.CT_Ar();
+            const QString what = QStringLiteral("%1: %2").arg(z).arg(ar->text());
+            QVERIFY2(QFontMetricsF(ar->font()).horizontalAdvance(ar->text())
+                    <= ar->contentsRect().width(),
+                qPrintable(what));
+            if (!full)
+                QVERIFY2(ar->font() == big, qPrintable(what));
+        }
+        QCOMPARE(order.size(), TruthSeries::LastAsked - TruthSeries::FirstAsked - 1);
     }
 
     // Switching the table in the test: the masses and CT_Ar's tooltip follow the table, the late

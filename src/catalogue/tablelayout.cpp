@@ -178,10 +178,13 @@ TwipsRect ownershipNoticeRect(PrvkyData::Edition edition)
     // Classic: the bottom of period 7 from column 10 on, ending with the right edge of group 18.
     if (edition == PrvkyData::Edition::Classic109)
         return {5140, 3600, 3810, 240};
-    // Period 7 ends at 3840 and the lanthanoid row begins at 4080: the label fills that gap.
+    // Period 7 ends at 3840 and the lanthanoid row begins at 4080: the label fills that gap
+    // but its last pixel row, so that the descenders of its bottom-aligned text ("programu")
+    // keep a row of background above the lanthanoids' borders.
     const TwipsRect period7 = rowColumnRect(7, 18);
     const int top = period7.top + period7.height;
-    return {5140, top, 3810, rowColumnRect(LanthanoidRow, 1).top - top};
+    constexpr int OnePixel = 15; // twips
+    return {5140, top, 3810, rowColumnRect(LanthanoidRow, 1).top - OnePixel - top};
 }
 
 } // namespace TableLayout

@@ -42,6 +42,7 @@ int lengthWithoutBlanks(const QString &s)
 NamesMode::NamesMode(Board &board, const NameLanguage &language)
     : Mode(board, ModeId::Nazvy)
     , m_language(language)
+    , m_massFont(b.Text[6]->font())
 {
     // The boxes are the window's; their clicks are this panel's rule in every mode.
     // The value boxes keep the text pointer of a text box, which a read-only line edit would
@@ -176,7 +177,10 @@ bool NamesMode::cellClick(int n, const QString &)
     setBoxText(b.Text[3], QStringLiteral("  ") + b.element.Eng);
     setBoxText(b.Text[4], QStringLiteral("  ") + b.element.Ger);
     setBoxText(b.Text[5], QString::number(n));
-    setBoxText(b.Text[6], NumberText::mass(b.element.Ar));
+    // Today's most precise masses have eleven digits: in smaller type where the box is short.
+    const QString mass = NumberText::mass(b.element.Ar);
+    b.Text[6]->setFont(Look::fitted(m_massFont, mass, Look::textRoom(b.Text[6])));
+    setBoxText(b.Text[6], mass);
     setBoxText(b.Text[7], NumberText::electronegativity(b.element.E));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "mainwin/mode.h"
 
+#include <QFont>
 #include <array>
 
 class NameLanguage;
@@ -60,5 +61,6 @@ private:
     void buildPanel();
 
     const NameLanguage &m_language;
+    const QFont m_massFont; // of the box Ar as the board made it; long masses take less
     bool m_afterDoubleClick = false;
 };

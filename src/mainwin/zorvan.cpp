@@ -406,6 +406,10 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
     if (edition == b.edition())
         return;
+    if (isActive(ModeId::Pozice) && !panel<PlacementTest>().mayEndSeries()) {
+        m_menu.mnuPrvky->setChecked(b.edition() == PrvkyData::Edition::Iupac2021);
+        return; // the table and the series stay
+    }
     // The names and configuration modes select the element looked up last when they are
     // entered; the oxidation mode starts bare, so its selected cell (in BgrA) is clicked again.
     const int z = b.element.ProtonC;
@@ -422,6 +426,8 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
         for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
             b.Text[i]->clear();
     }
+    if (b.nKlik >= b.cellCount()) // selected before a test looked up an element of its own
+        b.nKlik = 0;
     if (active)
         enterMode(*active);
     if (active == ModeId::Ox && selected && z < b.cellCount())

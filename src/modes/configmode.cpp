@@ -30,7 +30,13 @@ QLabel *makeLabel(QWidget *parent, int left, int top, int width, int height, con
 
 ConfigMode::ConfigMode(Board &board)
     : Mode(board, ModeId::Eln)
-{ }
+{
+    // Every look-up (a click, a typed symbol, an arrow key) goes through the board's signal.
+    connect(&b, &Board::cellClicked, this, [this](int index) {
+        if (index > 0)
+            m_lookedUp = true;
+    });
+}
 
 void ConfigMode::createPanel()
 {
@@ -92,13 +98,19 @@ void ConfigMode::enter()
         ui.Konf[j]->show();
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
         ui.Konfig[k]->show();
+    ui.NazevCfg->show();
+    ui.Pr->show();
+    if (b.element.ProtonC == 0 && m_lookedUp) {
+        // The element looked up went with the table that had it: nothing is selected, as in
+        // the other modes, until a cell is clicked.
+        showElement(0, QString());
+        return;
+    }
     if (b.element.ProtonC == 0) {
         // Nothing looked up since start: show a random one of the first hundred.
         const double r = Desktop::instance().random();
         b.element.ProtonC = qint16(qBound(1, int(100 * r + 1), 100));
     }
-    ui.NazevCfg->show();
-    ui.Pr->show();
     b.ZClick(b.element.ProtonC);
 }
 
@@ -123,9 +135,15 @@ bool ConfigMode::cellClick(int n, const QString &strKonfig)
     b.Z[b.nKlik]->setBackground(b.BgrS);
     b.Z[n]->setBackground(b.BgrA);
     b.nKlik = qint16(n);
+    showElement(n, strKonfig);
+    return true;
+}
 
-    ui.NazevCfg->setText(b.NazevPrvku[n].trimmed() + QLatin1Char(':'));
-    ui.Pr->setText(QString::number(n));
+void ConfigMode::showElement(int n, const QString &strKonfig)
+{
+    // Element 0 is none: an empty heading and an empty configuration.
+    ui.NazevCfg->setText(n > 0 ? b.NazevPrvku[n].trimmed() + QLatin1Char(':') : QString());
+    ui.Pr->setText(n > 0 ? QString::number(n) : QString());
 
     const ConfigLayout::Fields fields = ConfigLayout::split(strKonfig);
     for (int k = 1; k <= ConfigLayout::FieldCount; ++k)
@@ -148,7 +166,6 @@ bool ConfigMode::cellClick(int n, const QString &strKonfig)
         // An unused label shows nothing, so a click there is one on the window's background.
         l->setAttribute(Qt::WA_TransparentForMouseEvents, c.kind == ConfigLayout::Konf::Unused);
     }
-    return true;
 }
 
 void ConfigMode::languageSwitched()

@@ -42,4 +42,8 @@ private:
     } ui;
 
     void createPanel();
+    // The panel's texts and boxes for element n with its configuration; 0 shows none.
+    void showElement(int n, const QString &strKonfig);
+
+    bool m_lookedUp = false; // an element was looked up since start
 };

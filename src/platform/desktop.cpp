@@ -52,6 +52,13 @@ void Desktop::message(QWidget *parent, Icon icon, const QString &title, const QS
     box.exec();
 }
 
+bool Desktop::question(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No); // Enter pressed in haste keeps things as they are
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<VbColor> Desktop::chooseColor(
     QWidget *parent, VbColor initial, const std::array<VbColor, 16> &custom)
 {

@@ -25,6 +25,8 @@ public:
 
     // A modal message box with one OK button.
     virtual void message(QWidget *parent, Icon icon, const QString &title, const QString &text);
+    // A modal question with the buttons Yes and No, No the default; true for Yes.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text);
     // The colour chooser, modal to `parent`, opened at `initial` with the 16 custom colours
     // (entry 0 at the top left, 0–7 the first row, 8–15 the second); the colour confirmed, or
     // nothing on a cancel.

@@ -1,6 +1,8 @@
 #include "look.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLineEdit>
 
 namespace Look {
 
@@ -39,6 +41,20 @@ QString face(const QString &family)
             return QLatin1String(f);
     }
     return family;
+}
+
+QFont fitted(const QFont &font, const QString &text, int room, double smallest)
+{
+    QFont f = font;
+    while (f.pointSizeF() - 0.5 >= smallest && QFontMetricsF(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
+int textRoom(const QLineEdit *box)
+{
+    const QMargins m = box->textMargins();
+    return box->contentsRect().width() - m.left() - m.right() - 2 * 2;
 }
 
 } // namespace Look

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+class QLineEdit;
+
 // The few ways the panels set fonts and colours, so that every control takes them alike.
 namespace Look {
 
@@ -51,5 +53,13 @@ inline void setButtonColor(QWidget *button, VbColor c)
     p.setColor(QPalette::Button, toQColor(c));
     button->setPalette(p);
 }
+
+// `font`, or it made smaller in steps of half a point down to `smallest`, until `text` takes at
+// most `room` pixels: a long value shows whole in its box, a short one keeps the box's font.
+QFont fitted(const QFont &font, const QString &text, int room, double smallest = 6);
+
+// The pixels a frameless text box has for its text: inside its text margins, less the two
+// pixels Qt keeps free on either side.
+int textRoom(const QLineEdit *box);
 
 } // namespace Look

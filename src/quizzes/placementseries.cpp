@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,17 @@ QString PlacementSeries::scoreText(qint64 seconds, int spatne, int nPr, const QL
     const double score
         = 10.0 * (double(seconds) + 5.0 * std::pow(double(spatne), 1.5)) / std::pow(nPr, 1.5);
     return NumberText::fixed(score, 2, locale);
+}
+
+QString PlacementSeries::countFor(PrvkyData::Edition edition, const QString &shown)
+{
+    const auto slot = [](PrvkyData::Edition e) { return e == PrvkyData::Edition::Iupac2021; };
+    const std::optional<PrvkyData::Edition> before = std::exchange(m_countEdition, edition);
+    if (!before || *before == edition)
+        return shown;
+    m_counts[slot(*before)] = shown;
+    const QString &kept = m_counts[slot(edition)];
+    return kept.isEmpty() ? shown : kept;
 }
 
 void PlacementSeries::start(int first)

@@ -119,6 +119,13 @@ public:
     PrvkyData::Edition edition() const { return m_cells.edition(); }
     int lastCell() const { return m_cells.lastCell(); } // 109 or 118
 
+    // The length is chosen for each table: 118 in today's table is not lost to a visit to the
+    // classic one, whose limit is 109. Called with the table shown and the count box's text,
+    // it returns the text the box should show: the same while the table is the same; after a
+    // switch, the text last shown with this table (the box's text for a table not shown
+    // before), while the box's text is kept for the table left.
+    QString countFor(PrvkyData::Edition edition, const QString &shown);
+
     // Entry: every cell free, the counts 0, `first` asked.
     void start(int first);
     // A check box's rule: the group's cells not asked in this series become free or left out.
@@ -143,4 +150,8 @@ private:
 
     Quiz::Cells m_cells;
     qint64 m_startMs = 0; // the first answer of the series
+    // The count box's text for each table (classic, 118), empty before it is shown there, and
+    // the table it shows now.
+    std::array<QString, 2> m_counts;
+    std::optional<PrvkyData::Edition> m_countEdition;
 };

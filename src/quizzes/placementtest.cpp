@@ -251,6 +251,10 @@ void PlacementTest::PocetPr_LostFocus()
 {
     if (!ui.PocetPr)
         createPanel();
+    // After a switch of tables the box shows the length chosen for the table shown now.
+    const QString count = m_series.countFor(b.edition(), ui.PocetPr->text());
+    if (count != ui.PocetPr->text())
+        ui.PocetPr->setText(count);
     const PlacementSeries::CountCheck c = PlacementSeries::checkCount(ui.PocetPr->text(), limit());
     ui.PocetPr->setText(c.text);
     if (c.notNumeric) {
@@ -258,6 +262,17 @@ void PlacementTest::PocetPr_LostFocus()
         if (ui.PocetPr->isVisible())
             ui.PocetPr->setFocus();
     }
+}
+
+bool PlacementTest::mayEndSeries()
+{
+    if (!m_active || m_series.nBody == 0)
+        return true;
+    return Desktop::instance().question(b.window(), tr("Přepnutí tabulky"),
+        tr("Přepnutím tabulky skončí rozehraná série testu (zodpovězeno %1 z %2). "
+           "Přepnout tabulku?")
+            .arg(m_series.nBody)
+            .arg(m_series.nPr));
 }
 
 void PlacementTest::chbLant_MouseUp()

@@ -42,6 +42,10 @@ public:
     bool lanthanoidsIncluded() const;
     bool lateIncluded() const;
 
+    // A switch of tables ends the series in progress: true when none is in progress or the
+    // user agrees to end it.
+    bool mayEndSeries();
+
     // Vymazat log: empties the test log.
     void mnuLogClear_Click();
     // A symbol colour or a cell font was chosen: TestP follows the cells.

@@ -42,6 +42,11 @@ QString massTip(PrvkyData::Edition edition)
         : QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
 }
 
+QFont bigFont()
+{
+    return Look::font(QStringLiteral("Arial"), 11.4, true);
+}
+
 } // namespace
 
 TruthTest::TruthTest(Board &board, PlacementTest &placement)
@@ -53,7 +58,7 @@ void TruthTest::createPanel()
 {
     QWidget *s = b.surface();
     b.createCounters();
-    const QFont big = Look::font(QStringLiteral("Arial"), 11.4, true);
+    const QFont big = bigFont();
 
     const auto label
         = [&](const char *name, const QRect &place, const QString &tooltip, QLabel *l = nullptr) {
@@ -79,7 +84,9 @@ void TruthTest::createPanel()
         return box;
     };
 
-    ui.CT_Ar = label("CT_Ar", Twips::toRect(1600, 350, 1200, 390), massTip(b.edition()));
+    // Wide enough for the eleven digits of today's most precise masses (30,973761998) in the
+    // big type; its middle is where the classic masses have always stood.
+    ui.CT_Ar = label("CT_Ar", Twips::toRect(1450, 350, 1500, 390), massTip(b.edition()));
     ui.CT_nazev = box(
         "CT_nazev", Twips::toRect(3100, 300, 2000, 390), QStringLiteral(" vložte název prvku "));
     ui.CT_znacka = box(
@@ -213,7 +220,11 @@ double TruthTest::CT()
 
 void TruthTest::showMass()
 {
-    ui.CT_Ar->setText(NumberText::mass(CT()));
+    // A pupil must read every digit: a mass wider than the box (in a stand-in face) takes
+    // smaller type.
+    const QString mass = NumberText::mass(CT());
+    ui.CT_Ar->setFont(Look::fitted(bigFont(), mass, ui.CT_Ar->contentsRect().width()));
+    ui.CT_Ar->setText(mass);
 }
 
 // --- entering and leaving ---------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <cstdio>
 
 namespace {
 
@@ -328,11 +329,19 @@ void Zorvan::writeSettingsFile()
     v.Lang = strLang;
     v.Prvky = b.elementCount();
     const QString path = SettingsFile::path();
-    if (!SettingsFile::write(path, v)) {
-        Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-            QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
-                .arg(QDir::toNativeSeparators(path)));
+    if (SettingsFile::write(path, v))
+        return;
+    if (m_unattended) {
+        const QString line = tr("zorvan: Upozornění: soubor s nastavením „%1“ nelze zapsat, "
+                                "nastavení nebylo uloženo.\n")
+                                 .arg(QDir::toNativeSeparators(path));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return;
     }
+    Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+        QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "platform/windowstates.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -49,6 +50,7 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     icon.addPixmap(Atom::frame(0, QSize(16, 16), Qt::transparent));
     setWindowIcon(icon);
     setFixedSize(Twips::toRect(0, 0, 4596, 2520).size());
+    WindowStates::refuse(this, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     Look::setBackground(this, Ground);
     const QCursor hand = Artwork::cellCursor();
 

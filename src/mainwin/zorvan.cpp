@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "platform/windowstates.h"
 #include "platform/zorvanstyle.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
@@ -89,6 +90,7 @@ Zorvan::Zorvan(QWidget *parent)
         Twips::toPixels(TableLayout::ClientWidth), Twips::toPixels(TableLayout::ClientHeight));
     surface->setFixedSize(client);
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    WindowStates::refuse(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 

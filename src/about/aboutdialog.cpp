@@ -44,6 +44,7 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     , m_version(version)
 {
     setObjectName(QStringLiteral("dlgAbout"));
+    setPalette(Look::designPalette()); // its own colours, as the main window's
     setWindowTitle(QStringLiteral(" About Aplication"));
     // The dialog's icon is the atom, at rest.
     QIcon icon(Atom::frame(0, QSize(32, 32), Qt::transparent));

@@ -70,6 +70,8 @@ Zorvan::Zorvan(QWidget *parent)
     const QFont defaultType = Look::font(QStringLiteral("MS Sans Serif"), 8);
     QApplication::setFont(defaultType);
     setFont(defaultType);
+    // The window draws in its own colours, never the desktop's: a dark theme changes nothing.
+    setPalette(Look::designPalette());
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));

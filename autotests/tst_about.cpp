@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -51,6 +53,73 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
     }
     void cleanup() { tearDown(); }
+
+    // Both windows ask for no maximise button (the About dialog for no minimise either) and
+    // have a fixed size. A title bar drawn by Qt itself (on Wayland) draws the buttons anyway
+    // and sets the state straight on the native window; through it or through the widget, a
+    // refused state is put back before anything is painted, and the size stays.
+    void titleBarButtonsChangeNothing_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<bool>("native"); // set on the QWindow, as Qt's own title bar does
+        QTest::addColumn<bool>("taken");
+        for (const bool native : {true, false}) {
+            const char *way = native ? "title bar" : "widget";
+            QTest::addRow("window, maximise, %s", way)
+                << false << Qt::WindowMaximized << native << false;
+            QTest::addRow("window, full screen, %s", way)
+                << false << Qt::WindowFullScreen << native << false;
+            QTest::addRow("window, minimise, %s", way)
+                << false << Qt::WindowMinimized << native << true;
+            QTest::addRow("About, maximise, %s", way)
+                << true << Qt::WindowMaximized << native << false;
+            QTest::addRow("About, minimise, %s", way)
+                << true << Qt::WindowMinimized << native << false;
+        }
+    }
+    void titleBarButtonsChangeNothing()
+    {
+        QFETCH(bool, about);
+        QFETCH(Qt::WindowState, state);
+        QFETCH(bool, native);
+        QFETCH(bool, taken);
+        QVERIFY(showWindow());
+        std::unique_ptr<AboutDialog> d;
+        QWidget *window = w.get();
+        if (about) {
+            d = std::make_unique<AboutDialog>(w.get());
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            window = d.get();
+        }
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), !about);
+        QVERIFY(flags & Qt::CustomizeWindowHint); // the hints are taken as given
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const QSize size = window->size();
+
+        QWindow *handle = window->windowHandle();
+        QList<Qt::WindowState> seen; // what a title bar painting on each change would draw
+        connect(handle, &QWindow::windowStateChanged, this,
+            [&seen, handle] { seen.append(Qt::WindowState(int(handle->windowStates()))); });
+        if (native)
+            handle->setWindowStates(state);
+        else
+            window->setWindowState(state);
+        QCoreApplication::processEvents();
+        if (taken) {
+            QCOMPARE(handle->windowStates(), Qt::WindowStates(state));
+            return;
+        }
+        QCOMPARE(handle->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+        QCOMPARE(window->windowState(), Qt::WindowStates(Qt::WindowNoState));
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), Qt::WindowNoState);
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(window->size(), size);
+    }
 
     void versionReadsAsMajorDotMinorRevision_data()
     {

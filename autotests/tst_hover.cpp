@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QPushButton>
 
 namespace {
@@ -234,6 +235,69 @@ private Q_SLOTS:
         QTRY_VERIFY(!w->board().CT_Timer->isEnabled());
         QVERIFY(cellsIn(*w, w->board().BgrT).isEmpty());
         QCOMPARE(w->board().Z[89]->background(), w->board().BgrS);
+    }
+
+    // On a touch screen, with a pen or with a pointer that jumps (an interactive whiteboard), no
+    // movement crosses the background between two taps: the press does what that movement
+    // would have done first. A tap on "Lanthanoidy" lights the row and lanthanum blinks; a tap
+    // on Fe then selects iron with the row out and the blink stopped. A mouse that moved
+    // onto Fe is left as it was (the real one crossed the background on its way).
+    void aTapClearsWhatNoMovementCrossed_data()
+    {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("touch screen") << "touch" << true;
+        QTest::newRow("pen") << "pen" << true;
+        QTest::newRow("mouse that jumped") << "jump" << true;
+        QTest::newRow("mouse that moved there") << "mouse" << false;
+    }
+    void aTapClearsWhatNoMovementCrossed()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(bool, clears);
+        Board &b = w->board();
+        static QPointingDevice *touch
+            = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        static QPointingDevice pen(QStringLiteral("pen"), 4711, QInputDevice::DeviceType::Stylus,
+            QPointingDevice::PointerType::Pen,
+            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+        const auto tap = [&](QWidget *target) {
+            const QPoint at = target->rect().center();
+            if (pointer == QLatin1String("touch")) {
+                const QPoint inWindow = target->mapTo(w.get(), at);
+                QTest::touchEvent(w.get(), touch).press(0, inWindow, w.get());
+                QTest::touchEvent(w.get(), touch).release(0, inWindow, w.get());
+            } else if (pointer == QLatin1String("pen")) {
+                const QPointF global = target->mapToGlobal(QPointF(at));
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier, &pen);
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier, &pen);
+                QApplication::sendEvent(target, &press);
+                QApplication::sendEvent(target, &release);
+            } else {
+                if (pointer == QLatin1String("mouse"))
+                    QTest::mouseMove(target, at);
+                QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            }
+        };
+        QVERIFY(b.isActive(ModeId::Nazvy));
+        tap(b.Popis1);
+        QTRY_COMPARE(cellsIn(*w, b.BgrT), range(58, 71));
+        QCOMPARE(b.nPrubeh, 57);
+        QVERIFY(b.CT_Timer->isEnabled());
+
+        tap(b.Z[26]);
+        QCOMPARE(b.Z[26]->background(), b.BgrA);
+        QCOMPARE(b.element.ProtonC, 26);
+        if (!clears) {
+            QCOMPARE(cellsIn(*w, b.BgrT), range(58, 71));
+            return;
+        }
+        QVERIFY(cellsIn(*w, b.BgrT).isEmpty());
+        QVERIFY(!b.CT_Timer->isEnabled());
+        QCOMPARE(b.nPrubeh, 0);
+        QCOMPARE(b.Z[57]->background(), b.BgrS);
     }
 
     void theSelectedCellDoesNotBlinkInTheOxidationMode()

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +242,37 @@ private Q_SLOTS:
         QCOMPARE(m.title, QStringLiteral("Upozornění"));
         QVERIFY2(m.text.contains(cwd->file(QStringLiteral("Zorvan.ini"))), qPrintable(m.text));
         QVERIFY(m.text.contains(QStringLiteral("nebylo uloženo")));
+    }
+
+    // A signal or the session's end closes with no one to answer: no message box, the warning
+    // on standard error. Saving for the session's end alike, and a later close stays quiet.
+    void unattendedCloseWarnsOnStandardError()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("Zorvan.ini")));
+        QTemporaryFile said;
+        QVERIFY(said.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(said.handle(), STDERR_FILENO);
+        {
+            Zorvan w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.setUnattended();
+            w.saveSettings(); // the session manager's request
+            QVERIFY(w.close());
+        }
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        QCOMPARE(desktop->messages.size(), 0);
+        QFile written(said.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLocal8Bit(written.readAll());
+        const QString line = QStringLiteral("zorvan: Upozornění: soubor s nastavením „%1“ nelze "
+                                            "zapsat, nastavení nebylo uloženo.\n")
+                                 .arg(cwd->file(QStringLiteral("Zorvan.ini")));
+        QCOMPARE(text, line + line);
     }
 
     // Closing in a shared folder the user may not write to keeps the settings in the user's

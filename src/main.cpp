@@ -36,15 +36,28 @@ int main(int argc, char *argv[])
     fonts.wait();
     Zorvan window;
     // A shutdown, a closed terminal or Ctrl+C closes the window as its close box does, so the
-    // settings are written; a dialog open at that moment ends with it.
+    // settings are written; a dialog open at that moment ends with it. No one is there to
+    // answer a message: a failed write goes to standard error and the program ends at once.
     CloseSignals closeSignals;
     QObject::connect(&closeSignals, &CloseSignals::closeRequested, &window, [&window] {
+        window.setUnattended();
         window.close();
         QCoreApplication::quit();
     });
-    // The session's end may come without a close: the settings are saved the same way.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-        [&window](QSessionManager &) { window.saveSettings(); });
+    // The session's end may come without a close: the settings are saved the same way, and
+    // whatever closes the window after it (the session manager, the window manager at logout)
+    // finds no one to answer either.
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
+            window.setUnattended();
+            window.saveSettings();
+        });
+    // Told to quit with the window still open (the session manager's last word): saved too.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
+        window.setUnattended();
+        if (window.isVisible())
+            window.close();
+    });
     window.show();
     return app.exec();
 }

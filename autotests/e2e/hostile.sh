@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program where the world is not kind to it: no display, a mistyped option without a
-# display, the terminal closed or a shutdown while it runs (SIGTERM, SIGHUP, SIGINT), and a
-# file-size limit at closing.
+# The real program where the world is not kind to it: no display, a Wayland display that
+# nothing answers, a mistyped option without a display, the terminal closed or a shutdown while
+# it runs (SIGTERM, SIGHUP, SIGINT), also when the settings cannot be written, and a file-size
+# limit at closing.
 # Usage: hostile.sh <zorvan binary> <wmclose helper>.
 set -euo pipefail
 zorvan=$(realpath "$1")
@@ -18,6 +19,16 @@ status=0
 said=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4999 "$zorvan" 2>&1) || status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: a display that is not there gave status $status" >&2; exit 1; }
 grep -q 'displej „:4999“ nelze otevřít' <<<"$said" || { echo "FAIL: it said '$said'" >&2; exit 1; }
+
+# A Wayland display that nothing answers (its compositor gone), with no X display beside it.
+runtime=$(mktemp -d)
+status=0
+said=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-gone \
+    "$zorvan" 2>&1) || status=$?
+rm -rf "$runtime"
+[ "$status" -eq 1 ] || { echo "FAIL: a dead Wayland display gave status $status: $said" >&2; exit 1; }
+grep -q 'displej „wayland-gone“ nelze otevřít' <<<"$said" \
+    || { echo "FAIL: a dead Wayland display said '$said'" >&2; exit 1; }
 
 status=0
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zorvan" --bogus 2>&1) || status=$?
@@ -57,6 +68,41 @@ for signal in TERM HUP INT; do
     [ "$(wc -l <"$work/$signal/Zorvan.ini")" -eq 14 ] || fail "SIG$signal: not 14 lines"
 done
 
+# --- a signal with a settings file that cannot be written (a size limit stands for a full or ----
+# read-only home, and holds for root too): nothing modal, the warning on standard error, the
+# program gone within a second and the old file kept
+for signal in TERM HUP; do
+    folder="$work/unwritable-$signal"
+    mkdir -p "$folder"
+    printf 'Stav: Eln\r\n' >"$folder/Zorvan.ini"
+    # Standard error through a pipe to a writer of the script's: the limit would cut a file.
+    cd "$folder"
+    prlimit --fsize=64 "$zorvan" 2> >(cat >"$work/stderr-$signal") &
+    app_pid=$!
+    wait_for 30 xdotool search --onlyvisible --name "^${title}\$" || fail "no window"
+    wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+    xdotool windowfocus --sync "$wid" key alt+m
+    sleep 0.3
+    sent=$(date +%s%N)
+    kill -s "$signal" "$app_pid"
+    wait_for 5 bash -c "! kill -0 $app_pid" || fail "SIG$signal, unwritable: the program did not end"
+    took=$(( ($(date +%s%N) - sent) / 1000000 ))
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$took" -lt 1000 ] || fail "SIG$signal, unwritable: it took $took ms to end"
+    [ "$status" -eq 0 ] || fail "SIG$signal, unwritable: status $status"
+    wait_for 5 grep -q 'nelze zapsat, nastavení nebylo uloženo' "$work/stderr-$signal" \
+        || fail "SIG$signal, unwritable: no warning on stderr: $(cat "$work/stderr-$signal")"
+    [ "$(cat "$folder/Zorvan.ini")" = $'Stav: Eln\r' ] || fail "SIG$signal: the old Zorvan.ini changed"
+    ! xdotool search --onlyvisible --name '^Upozornění$' >/dev/null 2>&1 \
+        || fail "SIG$signal, unwritable: a message box was left"
+done
+
+# --- a dead Wayland socket beside a working X display: the program starts on X11 -----------------
+start wayland-gone env WAYLAND_DISPLAY=wayland-gone
+close_and_wait "$wid"
+
 # --- a file-size limit: the write fails with its warning, the old file stays ---------------------
 mkdir -p "$work/fsize"
 printf 'Stav: Eln\r\n' >"$work/fsize/Zorvan.ini"
@@ -73,4 +119,4 @@ wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "size limit: status $status"
 [ "$(ls -A "$work/fsize")" = Zorvan.ini ] || fail "left behind: $(ls -A "$work/fsize")"
-echo "PASS: no display, --bogus, SIGTERM, SIGHUP, SIGINT and a size limit"
+echo "PASS: no display, a dead Wayland display, --bogus, SIGTERM, SIGHUP, SIGINT, signals with an unwritable file, X11 beside a dead Wayland socket and a size limit"

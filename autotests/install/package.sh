@@ -53,5 +53,7 @@ building+='|desktop-file-utils|appstream)'
 if grep -E -e "$building" <<<"$depends"; then
     fail "Depends pulls what only building or testing needs: $(field Depends)"
 fi
-field Recommends | names | grep -qx qt6-translations-l10n || fail "Recommends: $(field Recommends)"
+for recommended in qt6-translations-l10n qt6-wayland; do
+    field Recommends | names | grep -qx "$recommended" || fail "Recommends: $(field Recommends)"
+done
 echo "$deb"

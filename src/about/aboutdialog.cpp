@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "platform/windowstates.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -43,12 +44,14 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     , m_version(version)
 {
     setObjectName(QStringLiteral("dlgAbout"));
+    setPalette(Look::designPalette()); // its own colours, as the main window's
     setWindowTitle(QStringLiteral(" About Aplication"));
     // The dialog's icon is the atom, at rest.
     QIcon icon(Atom::frame(0, QSize(32, 32), Qt::transparent));
     icon.addPixmap(Atom::frame(0, QSize(16, 16), Qt::transparent));
     setWindowIcon(icon);
     setFixedSize(Twips::toRect(0, 0, 4596, 2520).size());
+    WindowStates::refuse(this, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     Look::setBackground(this, Ground);
     const QCursor hand = Artwork::cellCursor();
 

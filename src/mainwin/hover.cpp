@@ -7,8 +7,35 @@
 #include "mainwin/sharedtimer.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QInputDevice>
 #include <QLabel>
 #include <QMouseEvent>
+
+// A control's own presses and movements never pass the surface's filter; an application-wide
+// filter sees them all, and passes on those of this window's surface.
+class PressWatch : public QObject
+{
+public:
+    explicit PressWatch(Hover &hover)
+        : QObject(&hover)
+        , m_hover(hover)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)
+            m_hover.pointerEvent(watched, event);
+        return false;
+    }
+
+private:
+    Hover &m_hover;
+};
 
 Hover::Hover(Board &board, const QAction *iupac)
     : QObject(&board)
@@ -29,6 +56,37 @@ Hover::Hover(Board &board, const QAction *iupac)
     b.AboutBox->setMouseTracking(true);
     b.AboutBox->setAttribute(Qt::WA_NoMousePropagation);
     b.AboutBox->installEventFilter(this);
+    new PressWatch(*this);
+}
+
+void Hover::pointerEvent(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w != b.surface() && !b.surface()->isAncestorOf(w))
+        return;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    const QPointF at = mouse->globalPosition();
+    if (event->type() == QEvent::MouseMove) {
+        m_lastMove = at;
+        return;
+    }
+    if (mouse->timestamp() == m_pressTime && at == m_pressAt)
+        return; // the same press, passed on to a parent
+    m_pressTime = mouse->timestamp();
+    m_pressAt = at;
+    const QInputDevice::DeviceType device
+        = mouse->device() ? mouse->device()->type() : QInputDevice::DeviceType::Mouse;
+    const bool fromTouchOrPen = mouse->source() != Qt::MouseEventNotSynthesized
+        || (device != QInputDevice::DeviceType::Mouse
+            && device != QInputDevice::DeviceType::TouchPad);
+    const bool jumped = at != m_lastMove;
+    m_lastMove = at;
+    if (!fromTouchOrPen && !jumped)
+        return;
+    Form_MouseMove();
+    movedOver(w);
 }
 
 bool Hover::labelsReact() const
@@ -139,7 +197,15 @@ bool Hover::eventFilter(QObject *watched, QEvent *event)
             if (!b.surface()->childAt(pos))
                 Form_MouseMove();
         }
-    } else if (watched == b.Popis1) {
+    } else {
+        movedOver(watched);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Hover::movedOver(QObject *watched)
+{
+    if (watched == b.Popis1) {
         Popis1_MouseMove();
     } else if (watched == b.Popis2) {
         Popis2_MouseMove();
@@ -153,5 +219,4 @@ bool Hover::eventFilter(QObject *watched, QEvent *event)
             if (watched == b.Skupina[g])
                 Skupina_MouseMove(g);
     }
-    return QObject::eventFilter(watched, event);
 }

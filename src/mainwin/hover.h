@@ -14,10 +14,16 @@
 // gave a cell is never touched. strIndex keeps a label from lighting again while the mouse
 // moves over it; nPrubeh is the last lit label's number, the cell the blink acts on.
 //
+// A tap of a finger or a pen, or a press where no movement came before it (a pointer that
+// jumps, as on an interactive whiteboard), first does what a movement over the background
+// does, then what a movement to where it landed does, and then acts: no movement crossed the
+// background on its way, and the last lit row must not stay lit.
+//
 // The keypad is the formula panel's: it tells of a hovered key (the window connects its signal
 // to Zn_MouseMove), and the reset tells the panel which keys go out (keypadCleared).
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 class Board;
@@ -57,6 +63,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class PressWatch;
+    // Every press and movement on the way to a control of the surface.
+    void pointerEvent(QObject *watched, QEvent *event);
+    // The movement handler of whatever `watched` is, if any.
+    void movedOver(QObject *watched);
     bool labelsReact() const;
     void clear(int keepKey);
     void light(int z);
@@ -65,4 +76,7 @@ private:
     Board &b;
     const QAction *m_iupac;
     QString strIndex; // hover key
+    QPointF m_lastMove {-1e9, -1e9}; // where the pointer last moved, on the screen
+    QPointF m_pressAt; // the press last seen, to know it again on its way to a parent
+    quint64 m_pressTime = 0;
 };

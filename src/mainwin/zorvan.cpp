@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "platform/windowstates.h"
 #include "platform/zorvanstyle.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
@@ -36,6 +37,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <cstdio>
 
 namespace {
 
@@ -68,6 +70,8 @@ Zorvan::Zorvan(QWidget *parent)
     const QFont defaultType = Look::font(QStringLiteral("MS Sans Serif"), 8);
     QApplication::setFont(defaultType);
     setFont(defaultType);
+    // The window draws in its own colours, never the desktop's: a dark theme changes nothing.
+    setPalette(Look::designPalette());
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -92,6 +96,7 @@ Zorvan::Zorvan(QWidget *parent)
         Twips::toPixels(TableLayout::ClientWidth), Twips::toPixels(TableLayout::ClientHeight));
     surface->setFixedSize(client);
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    WindowStates::refuse(this, Qt::WindowMaximized | Qt::WindowFullScreen);
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
@@ -332,11 +337,19 @@ void Zorvan::writeSettingsFile()
     v.Lang = strLang;
     v.Prvky = b.elementCount();
     const QString path = SettingsFile::path();
-    if (!SettingsFile::write(path, v)) {
-        Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-            QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
-                .arg(QDir::toNativeSeparators(path)));
+    if (SettingsFile::write(path, v))
+        return;
+    if (m_unattended) {
+        const QString line = tr("zorvan: Upozornění: soubor s nastavením „%1“ nelze zapsat, "
+                                "nastavení nebylo uloženo.\n")
+                                 .arg(QDir::toNativeSeparators(path));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return;
     }
+    Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
+        QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)

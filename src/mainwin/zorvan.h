@@ -85,6 +85,10 @@ public:
     // Closing steps 1 to 4: the active mode, the notation and the language, then Zorvan.ini.
     // Also what the desktop session's end asks for while the window stays.
     void saveSettings();
+    // From now on the window closes, or saves, with no one to answer it: a signal or the
+    // session's end. Nothing modal may hold up a logout or shutdown, so a settings file that
+    // cannot be written is told on standard error instead of in a message box.
+    void setUnattended() { m_unattended = true; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,4 +125,5 @@ private:
     PrvkyData::Edition m_startEdition = PrvkyData::Edition::Classic109; // from Zorvan.ini
     bool m_pressOnSurface = false;
     bool m_awayInAbout = false; // the window was left for the About dialog
+    bool m_unattended = false; // see setUnattended()
 };

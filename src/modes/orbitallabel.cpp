@@ -1,6 +1,5 @@
 #include "orbitallabel.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -53,7 +52,7 @@ void OrbitalLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_box) {
-        p.fillRect(rect(), QApplication::palette().color(QPalette::Base));
+        p.fillRect(rect(), palette().color(QPalette::Base)); // the window's, never the desktop's
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r);
     }

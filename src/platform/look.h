@@ -23,6 +23,14 @@ inline QFont font(const QString &family, double points, bool bold = false)
     return f;
 }
 
+// The colours every control of the program's own windows starts from, whatever the desktop's
+// theme: the light grey of the classic controls, black text, white boxes. Given to the main
+// window and the About dialog, whose controls inherit it role by role where the design gives
+// them no colour of their own, so that a dark desktop palette changes nothing there. Qt's
+// dialogs (choosers, message boxes, printing) and menus are windows of their own and follow
+// the desktop.
+QPalette designPalette();
+
 // Text of labels (WindowText) and of text boxes (Text).
 inline void setTextColor(QWidget *w, VbColor c)
 {

@@ -311,6 +311,40 @@ private Q_SLOTS:
         }
     }
 
+    // The note under the state view's legend stands beside its labels, never on them: in the
+    // 118-element table "neznámé" is as wide as "radioaktivní" and reaches under "kapalné".
+    void meltingNoteBesideTheLegends_data()
+    {
+        QTest::addColumn<bool>("today");
+        QTest::newRow("classic table") << false;
+        QTest::newRow("118-element table") << true;
+    }
+    void meltingNoteBesideTheLegends()
+    {
+        QFETCH(bool, today);
+        if (today)
+            w->menu().mnuPrvky->trigger();
+        setScene(Scene::StateViewLit);
+        const QImage png = QImage(printScene(Route::SavePng)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(desktop->messages.isEmpty());
+        const auto &panel = w->panel<PropertiesMode>();
+        const QColor liquid = toQColor(panel.legendColor(PropertyClasses::LiquidLegend));
+        QWidget *surface = board().surface();
+        int labels = 0;
+        for (const QLabel *label : panel.lblVl()) {
+            if (!label || !label->isVisible()
+                || label == panel.lblVl()[PropertyClasses::LiquidLegend])
+                continue;
+            ++labels;
+            const QRect place(label->mapTo(surface, QPoint()) * 2, label->size() * 2);
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    QVERIFY2(png.pixelColor(x, y) != liquid,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(label->text()).arg(x).arg(y)));
+        }
+        QCOMPARE(labels, today ? 3 : 2);
+    }
+
     void symbolsOnceAtTheirSize_data()
     {
         QTest::addColumn<Scene>("scene");

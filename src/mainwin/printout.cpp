@@ -322,8 +322,14 @@ void Printout::paintSurface(QPainter &p, Output output) const
         MeltingNote note(liquid, rest, b.FontColor);
         const PropertyClasses::Place legend
             = PropertyClasses::legendPlace(PropertyClasses::LiquidLegend);
-        note.render(&p, QPoint(Twips::toPixels(legend.left), Twips::toPixels(legend.top + 350)),
-            QRegion(), QWidget::DrawChildren);
+        int left = legend.left;
+        if (PropertyClasses::legendCount(b.edition()) > PropertyClasses::UnknownStateLegend) {
+            const PropertyClasses::Place unknown
+                = PropertyClasses::legendPlace(b.edition(), PropertyClasses::UnknownStateLegend);
+            left = std::max(left, unknown.left + unknown.width + 90);
+        }
+        note.render(&p, QPoint(Twips::toPixels(left), Twips::toPixels(legend.top + 350)), QRegion(),
+            QWidget::DrawChildren);
     }
 }
 

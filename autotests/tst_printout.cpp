@@ -527,6 +527,24 @@ private Q_SLOTS:
         QCOMPARE(QDir(cwd->path()).entryList(QDir::Files), QStringList());
     }
 
+    // The menu key while no visible control has the focus: the hidden box that holds it shows
+    // the window's menu on the table, not its own out of sight.
+    void menuKeyOpensTheWindowsMenu()
+    {
+        QLineEdit *blank = board().Blank;
+        blank->setFocus();
+        QContextMenuEvent key(
+            QContextMenuEvent::Keyboard, QPoint(1, 1), blank->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(blank, &key);
+        QMenu *menu = printout().contextMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        const QRect table(board().surface()->mapToGlobal(QPoint()), board().surface()->size());
+        QVERIFY(table.contains(menu->pos()));
+        menu->close();
+    }
+
     void contextMenuAnywhere_data()
     {
         QTest::addColumn<QString>("place");

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -246,14 +247,23 @@ bool Printout::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != m_window || busy() || hasOwnMenu(widget))
+    // The menu key while no visible control has the focus reaches the hidden box Blank, whose
+    // own menu would open out of sight: the window's menu opens instead.
+    const bool hidden = widget == b.Blank;
+    if (widget->window() != m_window || busy() || (!hidden && hasOwnMenu(widget)))
         return QObject::eventFilter(watched, event);
     if (!m_menu) {
         m_menu = new QMenu(m_window);
         m_menu->setObjectName(QStringLiteral("printoutMenu"));
         m_menu->addActions({m_print, m_save});
     }
-    m_menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+    QPoint at = static_cast<QContextMenuEvent *>(event)->globalPos();
+    if (hidden) {
+        // Under the mouse when it is over the table, else at the table's top left corner.
+        const QRect table(b.surface()->mapToGlobal(QPoint()), b.surface()->size());
+        at = table.contains(QCursor::pos()) ? QCursor::pos() : table.topLeft();
+    }
+    m_menu->popup(at);
     return true;
 }
 

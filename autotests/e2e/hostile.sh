@@ -90,7 +90,7 @@ for signal in TERM HUP; do
     status=0
     wait "$app_pid" || status=$?
     app_pid=""
-    [ "$took" -lt 1000 ] || fail "SIG$signal, unwritable: it took $took ms to end"
+    [ "$took" -lt "${ZORVAN_EXIT_BUDGET_MS:-1000}" ] || fail "SIG$signal, unwritable: it took $took ms to end"
     [ "$status" -eq 0 ] || fail "SIG$signal, unwritable: status $status"
     wait_for 5 grep -q 'nelze zapsat, nastavení nebylo uloženo' "$work/stderr-$signal" \
         || fail "SIG$signal, unwritable: no warning on stderr: $(cat "$work/stderr-$signal")"

@@ -1,10 +1,10 @@
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/namelanguage.h"
 #include "catalogue/nationalnames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/namelanguage.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/zorvan.h"
+#include "modes/namesmode.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include "artwork/artwork.h"
 #include "artwork/atom.h"
+#include "board/board.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "catalogue/elements.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/numbertext.h"
@@ -57,7 +57,7 @@ TruthTest::TruthTest(Board &board, PlacementTest &placement)
 void TruthTest::createPanel()
 {
     QWidget *s = b.surface();
-    b.createCounters();
+    b.createCounters(Quiz::RightColour, Quiz::WrongColour);
     const QFont big = bigFont();
 
     const auto label

@@ -1,13 +1,12 @@
 #include "board.h"
 
 #include "artwork/artwork.h"
+#include "board/captionframe.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/captionframe.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
 #include "platform/look.h"
 #include "platform/twips.h"
-#include "quizzes/quizcell.h"
 
 #include <QAction>
 #include <QLabel>
@@ -177,7 +176,7 @@ void Board::buildSharedControls()
     connect(Text[8], &QLineEdit::textChanged, this, &Board::fitClipboardText);
 }
 
-void Board::createCounters()
+void Board::createCounters(VbColor right, VbColor wrong)
 {
     if (Dobre)
         return;
@@ -191,8 +190,8 @@ void Board::createCounters()
         l->hide();
         return l;
     };
-    Dobre = counter("Dobre", Quiz::RightColour, QStringLiteral("správné odpovědi"));
-    Spatne = counter("Spatne", Quiz::WrongColour, QStringLiteral("špatné odpovědi"));
+    Dobre = counter("Dobre", right, QStringLiteral("správné odpovědi"));
+    Spatne = counter("Spatne", wrong, QStringLiteral("špatné odpovědi"));
 }
 
 void Board::fitClipboardText()

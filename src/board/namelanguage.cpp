@@ -1,9 +1,9 @@
 #include "namelanguage.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/elements.h"
 #include "catalogue/nationalnames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
 
 #include <QAction>
 #include <QLineEdit>

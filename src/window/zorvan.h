@@ -19,10 +19,10 @@
 // element up into the board and then runs the branches of the active mode in a fixed order.
 // Nothing but main.cpp and the tests includes this header.
 
+#include "board/mode.h"
 #include "catalogue/edition.h"
 #include "catalogue/groupnotation.h"
-#include "mainwin/menu.h"
-#include "mainwin/mode.h"
+#include "window/menu.h"
 
 #include <QMainWindow>
 #include <array>

@@ -23,10 +23,10 @@
 // window hands over (setModeActions), so there is no second record of it. A selection from
 // code goes through ZClick(), which the window answers with its cell click frame.
 
+#include "board/modeid.h"
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/modeid.h"
 #include "platform/vbcolor.h"
 
 #include <QFont>
@@ -65,7 +65,7 @@ public:
     QLineEdit *Blank = nullptr;
     QLabel *Dobre = nullptr;
     QLabel *Spatne = nullptr;
-    void createCounters();
+    void createCounters(VbColor right, VbColor wrong);
     SharedTimer *CT_Timer = nullptr;
 
     // Controls that a FontColor setting colours; panels add theirs when they create them, and

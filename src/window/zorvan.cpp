@@ -2,20 +2,20 @@
 
 #include "about/aboutdialog.h"
 #include "artwork/artwork.h"
+#include "board/accessiblenames.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
+#include "board/namelanguage.h"
+#include "board/sharedtimer.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/accessiblenames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/keyboard.h"
-#include "mainwin/namelanguage.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/printout.h"
-#include "mainwin/sharedtimer.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
+#include "modes/namesmode.h"
+#include "modes/orbitallabel.h"
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
+#include "modes/propertyclasses.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -26,6 +26,8 @@
 #include "settings/appearancemenu.h"
 #include "settings/settingsfile.h"
 #include "version.h"
+#include "window/keyboard.h"
+#include "window/printout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,6 +65,7 @@ Zorvan::Zorvan(QWidget *parent)
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
     AccessibleNames::installFactory(); // before a cell could be asked for
+    OrbitalLabel::installAccessible();
     // The window's default type, which Text(8), tooltips and messages use: MS Sans Serif 8 pt as
     // the program was drawn with. Set before any control exists, so that none lays out its text
     // in the desktop's type first (a text box does so as it is made). The window itself was
@@ -159,6 +162,7 @@ void Zorvan::buildModes()
     connect(m_hover, &Hover::keypadCleared, mr, &FormulaMode::keypadHoverClear);
     connect(m_hover, &Hover::keypadLit, mr, &FormulaMode::lightKey);
     b.CT_Timer->liquidBlink = [vl] { return vl->liquidBlink(); };
+    b.CT_Timer->liquidCells = [] { return PropertyClasses::blinking(); };
     connect(m_language, &NameLanguage::languageSwitched, names, &NamesMode::languageSwitched);
     connect(m_language, &NameLanguage::languageSwitched, eln, &ConfigMode::languageSwitched);
     connect(m_appearance, &AppearanceMenu::cellBackgroundChosen, mr,

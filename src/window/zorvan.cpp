@@ -16,7 +16,6 @@
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
-#include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "platform/windowstates.h"
@@ -24,6 +23,7 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
+#include "settings/boardsettings.h"
 #include "settings/settingsfile.h"
 #include "version.h"
 #include "window/keyboard.h"
@@ -31,7 +31,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +38,6 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
-#include <cstdio>
 
 namespace {
 
@@ -214,22 +212,22 @@ void Zorvan::load()
 
     // 2. defaults
     strStav = QStringLiteral("Nazvy");
-    b.Font = QStringLiteral("Arial");
-    b.Size = 10;
-    b.Bold = false;
-    b.Italic = false;
-    b.BgrS = 0x0080FFFF;
-    b.BgrA = 0x008080FF;
-    b.BgrT = 0x00C0C0FF;
-    b.Bgr = 0x00FFC0C0;
-    b.FontColor = 0;
-    b.FontColorZn = 0;
+    BoardSettings::setDefaults(b);
     m_menu.mnuLog->setChecked(false);
 
     // 3.–4. From here on a step that fails is skipped; a missing settings file leaves the
     // defaults and only the CAS check mark.
-    if (!readSettingsFile())
+    if (const std::optional<SettingsFile::Values> v = BoardSettings::read(b)) {
+        strStav = v->Stav;
+        m_menu.mnuLog->setChecked(v->Log);
+        if (const auto notation = GroupNotation::fromKey(v->Skupiny))
+            showGroupNotation(*notation);
+        strLang = v->Lang;
+        m_startEdition
+            = v->Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
+    } else {
         m_menu.mnuCAS->setChecked(true);
+    }
     setBackground(b.surface(), b.Bgr);
     b.startFontColor = b.FontColor;
 
@@ -243,27 +241,8 @@ void Zorvan::load()
     }
     m_language->mnuSK_Click();
 
-    // 6. the text boxes take the window's background
-    for (int i = 1; i <= 8; ++i)
-        setBackground(b.Text[i], b.Bgr);
-    setBackground(b.Frame, b.Bgr);
-
-    // 7. (the keypad takes BgrS when the formula mode creates it)
-
-    // 8. cells
-    const QFont font = b.cellFont();
-    for (int z = 1; z < b.cellCount(); ++z) {
-        b.Z[z]->setFont(font);
-        b.Z[z]->setBackground(b.BgrS);
-        b.Z[z]->setTextColor(b.FontColorZn);
-        b.NazevPrvku[z] = b.Z[z]->toolTip();
-    }
-
-    // 9. (the placement test styles its label when it creates it)
-    // 10. (the panels' labels among these take FontColor when they are created)
-    for (QWidget *c : {static_cast<QWidget *>(b.AboutBox), static_cast<QWidget *>(b.Frame),
-             static_cast<QWidget *>(b.Popis1), static_cast<QWidget *>(b.Popis2)})
-        setTextColor(c, b.FontColor);
+    // 6.–10. the text boxes, the cells and the shared labels
+    BoardSettings::styleControls(b);
 
     // 11.
     b.T = 0;
@@ -285,75 +264,15 @@ void Zorvan::load()
     // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
 }
 
-bool Zorvan::readSettingsFile()
-{
-    const SettingsFile::ReadResult r = SettingsFile::read(SettingsFile::path());
-    if (!r.opened)
-        return false;
-    Board &b = *m_board;
-    const SettingsFile::Values &v = r.values;
-    strStav = v.Stav;
-    b.Font = v.Font;
-    b.Size = v.Size;
-    b.Bold = v.Bold;
-    b.Italic = v.Italic;
-    b.BgrS = v.BgrS;
-    b.BgrA = v.BgrA;
-    b.BgrT = v.BgrT;
-    b.Bgr = v.Bgr;
-    b.FontColor = v.FontColor;
-    b.FontColorZn = v.FontColorZn;
-    m_menu.mnuLog->setChecked(v.Log);
-    if (const auto notation = GroupNotation::fromKey(v.Skupiny))
-        showGroupNotation(*notation);
-    strLang = v.Lang;
-    m_startEdition
-        = v.Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
-    // A Bgr or FontColor line colours its controls even when its value was refused.
-    if (r.hasBgr) {
-        setBackground(b.surface(), b.Bgr);
-        setBackground(b.Frame, b.Bgr);
-    }
-    if (r.hasFontColor)
-        b.applyFontColor();
-    return true;
-}
-
 void Zorvan::writeSettingsFile()
 {
-    const Board &b = *m_board;
     SettingsFile::Values v;
+    BoardSettings::collect(*m_board, v);
     v.Stav = strStav;
-    const QFont cell = b.Z[1]->font(); // the cells' font as they report it
-    // The name the cells were given: "Arial" stays "Arial" where Liberation Sans draws it.
-    v.Font = cell.family() == Look::face(b.Font) ? b.Font : cell.family();
-    v.Size = cell.pointSizeF();
-    v.Bold = cell.bold();
-    v.Italic = cell.italic();
-    v.BgrS = b.BgrS;
-    v.BgrA = b.BgrA;
-    v.BgrT = b.BgrT;
-    v.Bgr = b.Bgr;
-    v.FontColor = b.FontColor;
-    v.FontColorZn = b.FontColorZn;
     v.Log = m_menu.mnuLog->isChecked();
     v.Skupiny = groupNotationKey();
     v.Lang = strLang;
-    v.Prvky = b.elementCount();
-    const QString path = SettingsFile::path();
-    if (SettingsFile::write(path, v))
-        return;
-    if (m_unattended) {
-        const QString line = tr("zorvan: Upozornění: soubor s nastavením „%1“ nelze zapsat, "
-                                "nastavení nebylo uloženo.\n")
-                                 .arg(QDir::toNativeSeparators(path));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        return;
-    }
-    Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
-            .arg(QDir::toNativeSeparators(path)));
+    BoardSettings::write(v, this, m_unattended);
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)

@@ -109,7 +109,6 @@ private:
     void buildModes();
     void connectMenu();
     void load();
-    bool readSettingsFile();
     void writeSettingsFile();
     // The group labels take the captions of the notation, and its item alone carries the
     // check mark (the menu and the settings file).

@@ -92,6 +92,7 @@ ElementCell *Board::makeCell(int z)
 
 void Board::setEdition(PrvkyData::Edition edition)
 {
+    const bool changed = edition != m_edition;
     m_edition = edition;
     const bool full = edition == PrvkyData::Edition::Iupac2021;
     const QFont font = cellFont();
@@ -113,6 +114,8 @@ void Board::setEdition(PrvkyData::Edition edition)
     }
     Z[0]->setGeometry(Twips::toRect(TableLayout::cellRect(edition, 0)));
     AboutBox->setGeometry(Twips::toRect(TableLayout::ownershipNoticeRect(edition)));
+    if (changed)
+        Q_EMIT editionChanged(edition);
 }
 
 void Board::buildSharedControls()
@@ -228,7 +231,26 @@ void Board::applyFontColor()
         setTextColor(w, FontColor);
 }
 
-bool Board::isActive(ModeId id) const
+void Board::setActiveMode(std::optional<ModeId> id)
 {
-    return !m_modeActions[size_t(id)]->isEnabled();
+    if (id == m_activeMode)
+        return;
+    m_activeMode = id;
+    Q_EMIT activeModeChanged();
+}
+
+void Board::setSlovakNames(bool slovak)
+{
+    if (slovak == m_slovakNames)
+        return;
+    m_slovakNames = slovak;
+    Q_EMIT namesLanguageChanged(slovak);
+}
+
+void Board::setSelectedElement(int z)
+{
+    if (z == m_selected)
+        return;
+    m_selected = z;
+    Q_EMIT selectionChanged(z);
 }

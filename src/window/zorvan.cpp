@@ -8,6 +8,7 @@
 #include "board/hover.h"
 #include "board/namelanguage.h"
 #include "board/sharedtimer.h"
+#include "catalogue/nationalnames.h"
 #include "catalogue/tablelayout.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
@@ -126,9 +127,8 @@ void Zorvan::buildModes()
 {
     Board &b = *m_board;
     const Menu &m = m_menu;
-    b.setModeActions({m.mnuNazvy, m.mnuEln, m.mnuOx, m.mnuMr, m.mnuVl, m.mnuPoz, m.mnuCT});
     b.CT_Timer = new SharedTimer(b);
-    m_language = new NameLanguage(b, m.mnuLang, m.mnuSK);
+    m_language = new NameLanguage(b);
 
     auto *names = new NamesMode(b, *m_language);
     auto *eln = new ConfigMode(b);
@@ -152,6 +152,13 @@ void Zorvan::buildModes()
     m_hover = new Hover(b, m.mnuIUPAC);
     m_keyboard = new Keyboard(b, *mr, this);
     m_appearance = new AppearanceMenu(b);
+
+    // The menu follows the Board's values.
+    connect(&b, &Board::activeModeChanged, this, &Zorvan::showModeItems);
+    connect(&b, &Board::namesLanguageChanged, this, &Zorvan::showLanguageItems);
+    connect(&b, &Board::editionChanged, this, [this](PrvkyData::Edition edition) {
+        m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
+    });
 
     // What one part does to another.
     connect(&b, &Board::cellClicked, this, &Zorvan::ZClick);
@@ -232,14 +239,8 @@ void Zorvan::load()
     b.startFontColor = b.FontColor;
 
     // 5. name language
-    if (strLang == QLatin1String("sk")) {
-        m_menu.mnuSK->setChecked(false);
-        m_menu.mnuLang->setText(QStringLiteral("-> CZ"));
-    } else {
-        m_menu.mnuSK->setChecked(true);
-        m_menu.mnuLang->setText(QStringLiteral("-> SK"));
-    }
-    m_language->mnuSK_Click();
+    m_language->start(strLang == QLatin1String("sk"));
+    showLanguageItems();
 
     // 6.–10. the text boxes, the cells and the shared labels
     BoardSettings::styleControls(b);
@@ -248,11 +249,8 @@ void Zorvan::load()
     b.T = 0;
 
     // The table of 118 elements, when it was chosen: its cells are made only then.
-    if (m_startEdition == PrvkyData::Edition::Iupac2021) {
-        m_menu.mnuPrvky->setChecked(true);
-        b.setEdition(m_startEdition);
-        m_language->renewNames();
-    }
+    if (m_startEdition == PrvkyData::Edition::Iupac2021)
+        b.setEdition(m_startEdition); // the names in force and the menu follow
 
     // 12. the saved mode, by exact key, in this order
     for (ModeId id : SavedKeyOrder) {
@@ -298,12 +296,35 @@ QString Zorvan::groupNotationKey() const
 
 // --- modes ------------------------------------------------------------------------------------
 
+bool Zorvan::isActive(ModeId id) const
+{
+    return m_board->isActive(id);
+}
+
 std::optional<ModeId> Zorvan::activeMode() const
 {
-    for (int i = 0; i < ModeCount; ++i)
-        if (isActive(ModeId(i)))
-            return ModeId(i);
-    return std::nullopt;
+    return m_board->activeMode();
+}
+
+void Zorvan::showModeItems()
+{
+    const std::optional<ModeId> active = activeMode();
+    // An item shared by two modes (the test colours) is disabled while either is active.
+    QAction *activeExtra = active ? m_modes[size_t(*active)].extra : nullptr;
+    for (int i = 0; i < ModeCount; ++i) {
+        const ModeEntry &e = m_modes[size_t(i)];
+        e.action->setEnabled(active != ModeId(i));
+        if (e.extra)
+            e.extra->setEnabled(e.extra != activeExtra);
+    }
+}
+
+void Zorvan::showLanguageItems()
+{
+    const bool slovak = m_board->slovakNames();
+    m_menu.mnuSK->setChecked(slovak);
+    m_menu.mnuLang->setText(NationalNames::switchCaption(
+        slovak ? NationalNames::Language::Slovak : NationalNames::Language::Czech));
 }
 
 void Zorvan::enterMode(ModeId id)
@@ -314,12 +335,9 @@ void Zorvan::enterMode(ModeId id)
     for (int i = 0; i < ModeCount; ++i)
         if (ModeId(i) != id && isActive(ModeId(i)))
             endMode(ModeId(i));
-    // Disabled before the entry selects anything: the click handler reads the mode from it.
-    const ModeEntry &e = m_modes[size_t(id)];
-    e.action->setEnabled(false);
-    if (e.extra)
-        e.extra->setEnabled(false);
-    e.panel->enter();
+    // Active before the entry selects anything: the click handler asks for the mode.
+    m_board->setActiveMode(id);
+    m_modes[size_t(id)].panel->enter();
     // The clipboard box stays above every panel, also where a panel's controls reach under it.
     m_board->Frame->raise();
     m_board->Text[8]->raise();
@@ -329,11 +347,9 @@ void Zorvan::enterMode(ModeId id)
 
 void Zorvan::endMode(ModeId id)
 {
-    const ModeEntry &e = m_modes[size_t(id)];
-    e.panel->teardown();
-    e.action->setEnabled(true);
-    if (e.extra)
-        e.extra->setEnabled(true);
+    m_modes[size_t(id)].panel->teardown();
+    if (m_board->isActive(id))
+        m_board->setActiveMode(std::nullopt);
 }
 
 void Zorvan::setEdition(PrvkyData::Edition edition)
@@ -354,10 +370,10 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     const std::optional<ModeId> active = activeMode();
     if (active)
         endMode(*active);
-    b.setEdition(edition);
-    m_language->renewNames();
+    b.setEdition(edition); // the names in force follow
     if (z >= b.cellCount()) { // an element the classic table lacks is no longer looked up
         b.element = PrvkyData::ElementInfo {};
+        b.setSelectedElement(0);
         b.nKlik = 0;
         for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
             b.Text[i]->clear();
@@ -377,6 +393,7 @@ void Zorvan::ZClick(int index)
     Board &b = *m_board;
     b.element.strKonfig.clear(); // the empty cell hands on no configuration
     PrvkyData::DataPrvku(b.edition(), index, b.element);
+    b.setSelectedElement(index);
     panel<FormulaMode>().clearTmpKey();
     // Each active mode's branch; one that answers false ends the click.
     for (ModeId id : ClickOrder)
@@ -452,13 +469,10 @@ void Zorvan::closeEvent(QCloseEvent *event)
 
 void Zorvan::saveSettings()
 {
-    // 1. The active mode from the menu items; with several disabled the last tested wins.
-    for (ModeId id : SavedKeyOrder) {
-        if (isActive(id))
-            strStav = m_modes[size_t(id)].key;
-    }
+    // 1. The active mode.
+    if (const std::optional<ModeId> id = activeMode())
+        strStav = m_modes[size_t(*id)].key;
     // 2. is read by the settings writer (groupNotationKey()); 3. the language:
-    strLang = m_menu.mnuLang->text() == QLatin1String("-> CZ") ? QStringLiteral("sk")
-                                                               : QStringLiteral("cz");
+    strLang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");
     writeSettingsFile();
 }

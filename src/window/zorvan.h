@@ -12,8 +12,8 @@
 //   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu: each takes the Board, and
 //                whatever one needs of another is connected here
 //
-// Exactly one mode is active: the one whose menu item is disabled (Board::isActive reads the
-// items). Entering a mode goes through enterMode() (the common frame); a mode ends through
+// At most one mode is active, a value the Board keeps; its menu items are disabled while it
+// is. Entering a mode goes through enterMode() (the common frame); a mode ends through
 // endMode(), which runs the panel's teardown() (its Konec… procedure) and enables its items
 // again. Every selection, from a click or from code, goes through ZClick(), which looks the
 // element up into the board and then runs the branches of the active mode in a fixed order.
@@ -59,7 +59,7 @@ public:
     QString strLang; // "cz" or "sk"
 
     QAction *modeAction(ModeId id) const { return m_modes[size_t(id)].action; }
-    bool isActive(ModeId id) const { return !modeAction(id)->isEnabled(); }
+    bool isActive(ModeId id) const;
     std::optional<ModeId> activeMode() const;
 
     // The common entry frame: the hour-of-truth guard, teardown of every other active mode,
@@ -107,6 +107,9 @@ private:
     };
 
     void buildModes();
+    // The mode items' enabled flags and the language item follow the Board's values.
+    void showModeItems();
+    void showLanguageItems();
     void connectMenu();
     void load();
     void writeSettingsFile();

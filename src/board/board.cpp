@@ -114,6 +114,15 @@ void Board::setEdition(PrvkyData::Edition edition)
     }
     Z[0]->setGeometry(Twips::toRect(TableLayout::cellRect(edition, 0)));
     AboutBox->setGeometry(Twips::toRect(TableLayout::ownershipNoticeRect(edition)));
+    if (element.ProtonC >= cellCount()) { // an element the table lacks is no longer looked up
+        element = PrvkyData::ElementInfo {};
+        setSelectedElement(0);
+        nKlik = 0;
+        for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings later
+            Text[i]->clear();
+    }
+    if (nKlik >= cellCount()) // selected before a test looked up an element of its own
+        nKlik = 0;
     if (changed)
         Q_EMIT editionChanged(edition);
 }
@@ -229,6 +238,22 @@ void Board::applyFontColor()
 {
     for (QWidget *w : std::as_const(m_fontColorControls))
         setTextColor(w, FontColor);
+}
+
+void Board::backgroundClick()
+{
+    if (T == 0) {
+        Z[nPrubeh]->setBackground(BgrS);
+        Z[nKlik]->setBackground(BgrS);
+        nPrubeh = 0;
+    }
+    Blank->setFocus();
+}
+
+void Board::showGroupNotation(GroupNotation::Notation n)
+{
+    for (int g = 1; g <= 18; ++g)
+        Skupina[g]->setText(GroupNotation::caption(n, g));
 }
 
 void Board::setActiveMode(std::optional<ModeId> id)

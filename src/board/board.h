@@ -28,6 +28,7 @@
 #include "board/modeid.h"
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
+#include "catalogue/groupnotation.h"
 #include "catalogue/tablelayout.h"
 #include "platform/vbcolor.h"
 
@@ -82,8 +83,8 @@ public:
     int cellCount() const { return TableLayout::cellCount(m_edition); } // Z(0) … Z(elementCount)
     // Switches the table: makes the cells 110…118 on the first switch to 118 (in the cell
     // font and the free colours), shows or hides them, and moves Z(0) and the ownership notice.
-    // The cells' names in force follow editionChanged; the active mode is the window's to
-    // renew afterwards.
+    // An element the new table lacks is no longer looked up nor selected. The cells' names in
+    // force follow editionChanged; the active mode is the window's to renew afterwards.
     void setEdition(PrvkyData::Edition edition);
 
     // --- colours and the cell font ----------------------------------------------------------
@@ -108,6 +109,9 @@ public:
     // 1…elementCount(): national names in force, with blanks
     std::array<QString, TableLayout::CellCount118> NazevPrvku {};
 
+    // The group labels take the captions of the notation.
+    void showGroupNotation(GroupNotation::Notation n);
+
     // --- the state as values -----------------------------------------------------------------
     // The active mode: set before a panel's entry runs, none once its teardown has run.
     std::optional<ModeId> activeMode() const { return m_activeMode; }
@@ -120,6 +124,9 @@ public:
     int selectedElement() const { return m_selected; }
     void setSelectedElement(int z);
 
+    // A click on the window's background: with no question pending, the lit and the selected
+    // cell turn free; the focus goes to Blank.
+    void backgroundClick();
     // Selects an element as a click on its cell does.
     void ZClick(int index) { Q_EMIT cellClicked(index); }
 

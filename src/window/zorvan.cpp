@@ -28,6 +28,7 @@
 #include "settings/settingsfile.h"
 #include "version.h"
 #include "window/keyboard.h"
+#include "window/modetable.h"
 #include "window/printout.h"
 
 #include <QApplication>
@@ -44,15 +45,6 @@ namespace {
 
 using Look::setBackground;
 using Look::setTextColor;
-
-// The saved mode is entered, and the closing mode found, testing the keys in this order.
-constexpr ModeId SavedKeyOrder[]
-    = {ModeId::Mr, ModeId::Eln, ModeId::Nazvy, ModeId::Pozice, ModeId::CT, ModeId::Ox, ModeId::Vl};
-// The branches of a cell click, in the order they run. The hour-of-truth test's branch ends
-// the click, so the names, oxidation and configuration branches never follow it; the
-// properties mode has none.
-constexpr ModeId ClickOrder[]
-    = {ModeId::Mr, ModeId::Pozice, ModeId::CT, ModeId::Nazvy, ModeId::Ox, ModeId::Eln};
 
 } // namespace
 
@@ -138,23 +130,24 @@ void Zorvan::buildModes()
     auto *pozice = new PlacementTest(b, m.mnuLog);
     auto *ct = new TruthTest(b, *pozice);
     QAction *colours = m.mnuBarvy0->menuAction(); // the tests mark cells by colour alone
-    m_modes = {{
-        {names, m.mnuNazvy, nullptr, QStringLiteral("Nazvy")},
-        {eln, m.mnuEln, nullptr, QStringLiteral("Eln")},
-        {ox, m.mnuOx, nullptr, QStringLiteral("OxCisla")},
-        {mr, m.mnuMr, nullptr, QStringLiteral("Mr")},
-        // The properties mode paints the cells itself.
-        {vl, m.mnuVl, m.mnuBarvyBgr, QStringLiteral("Vlastnosti")},
-        {pozice, m.mnuPoz, colours, QStringLiteral("Test Pozice")},
-        {ct, m.mnuCT, colours, QStringLiteral("Test ČT")},
-    }};
+    m_modeTable = new ModeTable(b,
+        {{
+            {names, m.mnuNazvy, nullptr, QStringLiteral("Nazvy")},
+            {eln, m.mnuEln, nullptr, QStringLiteral("Eln")},
+            {ox, m.mnuOx, nullptr, QStringLiteral("OxCisla")},
+            {mr, m.mnuMr, nullptr, QStringLiteral("Mr")},
+            // The properties mode paints the cells itself.
+            {vl, m.mnuVl, m.mnuBarvyBgr, QStringLiteral("Vlastnosti")},
+            {pozice, m.mnuPoz, colours, QStringLiteral("Test Pozice")},
+            {ct, m.mnuCT, colours, QStringLiteral("Test ČT")},
+        }},
+        this);
 
     m_hover = new Hover(b, m.mnuIUPAC);
     m_keyboard = new Keyboard(b, *mr, this);
     m_appearance = new AppearanceMenu(b);
 
     // The menu follows the Board's values.
-    connect(&b, &Board::activeModeChanged, this, &Zorvan::showModeItems);
     connect(&b, &Board::namesLanguageChanged, this, &Zorvan::showLanguageItems);
     connect(&b, &Board::editionChanged, this, [this](PrvkyData::Edition edition) {
         m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
@@ -253,12 +246,8 @@ void Zorvan::load()
         b.setEdition(m_startEdition); // the names in force and the menu follow
 
     // 12. the saved mode, by exact key, in this order
-    for (ModeId id : SavedKeyOrder) {
-        if (strStav == m_modes[size_t(id)].key) {
-            enterMode(id);
-            break;
-        }
-    }
+    if (const std::optional<ModeId> id = m_modeTable->forKey(strStav))
+        enterMode(*id);
     // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
 }
 
@@ -275,49 +264,11 @@ void Zorvan::writeSettingsFile()
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)
 {
-    for (int g = 1; g <= 18; ++g)
-        m_board->Skupina[g]->setText(GroupNotation::caption(n, g));
-    m_menu.mnuIUPAC->setChecked(n == GroupNotation::Notation::IUPAC);
-    m_menu.mnuIUPAC_old->setChecked(n == GroupNotation::Notation::IUPAC_old);
-    m_menu.mnuCAS->setChecked(n == GroupNotation::Notation::CAS);
-}
-
-QString Zorvan::groupNotationKey() const
-{
-    QString key; // tested in this order, the last checked one winning
-    if (m_menu.mnuCAS->isChecked())
-        key = QStringLiteral("CAS");
-    if (m_menu.mnuIUPAC->isChecked())
-        key = QStringLiteral("IUPAC");
-    if (m_menu.mnuIUPAC_old->isChecked())
-        key = QStringLiteral("IUPAC_old");
-    return key;
+    m_board->showGroupNotation(n);
+    m_menu.checkNotation(n);
 }
 
 // --- modes ------------------------------------------------------------------------------------
-
-bool Zorvan::isActive(ModeId id) const
-{
-    return m_board->isActive(id);
-}
-
-std::optional<ModeId> Zorvan::activeMode() const
-{
-    return m_board->activeMode();
-}
-
-void Zorvan::showModeItems()
-{
-    const std::optional<ModeId> active = activeMode();
-    // An item shared by two modes (the test colours) is disabled while either is active.
-    QAction *activeExtra = active ? m_modes[size_t(*active)].extra : nullptr;
-    for (int i = 0; i < ModeCount; ++i) {
-        const ModeEntry &e = m_modes[size_t(i)];
-        e.action->setEnabled(active != ModeId(i));
-        if (e.extra)
-            e.extra->setEnabled(e.extra != activeExtra);
-    }
-}
 
 void Zorvan::showLanguageItems()
 {
@@ -325,31 +276,6 @@ void Zorvan::showLanguageItems()
     m_menu.mnuSK->setChecked(slovak);
     m_menu.mnuLang->setText(NationalNames::switchCaption(
         slovak ? NationalNames::Language::Slovak : NationalNames::Language::Czech));
-}
-
-void Zorvan::enterMode(ModeId id)
-{
-    // While the hour-of-truth test shows its picture, the pupil must click that first.
-    if (id != ModeId::CT && panel<TruthTest>().pictureShown())
-        return;
-    for (int i = 0; i < ModeCount; ++i)
-        if (ModeId(i) != id && isActive(ModeId(i)))
-            endMode(ModeId(i));
-    // Active before the entry selects anything: the click handler asks for the mode.
-    m_board->setActiveMode(id);
-    m_modes[size_t(id)].panel->enter();
-    // The clipboard box stays above every panel, also where a panel's controls reach under it.
-    m_board->Frame->raise();
-    m_board->Text[8]->raise();
-    m_board->CT_Timer
-        ->modeEntered(); // a lit cell's blink held back by the last mode may go on here
-}
-
-void Zorvan::endMode(ModeId id)
-{
-    m_modes[size_t(id)].panel->teardown();
-    if (m_board->isActive(id))
-        m_board->setActiveMode(std::nullopt);
 }
 
 void Zorvan::setEdition(PrvkyData::Edition edition)
@@ -370,16 +296,7 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     const std::optional<ModeId> active = activeMode();
     if (active)
         endMode(*active);
-    b.setEdition(edition); // the names in force follow
-    if (z >= b.cellCount()) { // an element the classic table lacks is no longer looked up
-        b.element = PrvkyData::ElementInfo {};
-        b.setSelectedElement(0);
-        b.nKlik = 0;
-        for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
-            b.Text[i]->clear();
-    }
-    if (b.nKlik >= b.cellCount()) // selected before a test looked up an element of its own
-        b.nKlik = 0;
+    b.setEdition(edition); // the names in force and the selection follow
     if (active)
         enterMode(*active);
     if (active == ModeId::Ox && selected && z < b.cellCount())
@@ -395,21 +312,12 @@ void Zorvan::ZClick(int index)
     PrvkyData::DataPrvku(b.edition(), index, b.element);
     b.setSelectedElement(index);
     panel<FormulaMode>().clearTmpKey();
-    // Each active mode's branch; one that answers false ends the click.
-    for (ModeId id : ClickOrder)
-        if (isActive(id) && !m_modes[size_t(id)].panel->cellClick(index, b.element.strKonfig))
-            return;
+    m_modeTable->cellClick(index, b.element.strKonfig);
 }
 
 void Zorvan::Form_Click()
 {
-    Board &b = *m_board;
-    if (b.T == 0) {
-        b.Z[b.nPrubeh]->setBackground(b.BgrS);
-        b.Z[b.nKlik]->setBackground(b.BgrS);
-        b.nPrubeh = 0;
-    }
-    b.Blank->setFocus();
+    m_board->backgroundClick();
 }
 
 void Zorvan::AboutBox_Click()
@@ -471,7 +379,7 @@ void Zorvan::saveSettings()
 {
     // 1. The active mode.
     if (const std::optional<ModeId> id = activeMode())
-        strStav = m_modes[size_t(*id)].key;
+        strStav = m_modeTable->key(*id);
     // 2. is read by the settings writer (groupNotationKey()); 3. the language:
     strLang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");
     writeSettingsFile();

@@ -3,9 +3,9 @@
 // What the two knowledge tests' tests expect, written out here rather than taken from the
 // program: the answer colours and which cells the check boxes' groups hold.
 
-#include "mainwin/board.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QLocale>
 

@@ -3,11 +3,11 @@
 // Shared fixtures of the widget tests: a fresh current directory, a desktop that records
 // instead of showing dialogs, and the window shown (WindowFixture brings the three together).
 
-#include "mainwin/zorvan.h"
 #include "platform/desktop.h"
 #include "platform/qttranslation.h"
 #include "platform/vbcolor.h"
 #include "settings/appearance.h"
+#include "window/zorvan.h"
 
 #include <QApplication>
 #include <QCoreApplication>

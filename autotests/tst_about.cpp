@@ -1,11 +1,11 @@
 #include "about/aboutdialog.h"
 #include "about/aboutinfo.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

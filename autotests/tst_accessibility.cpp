@@ -1,14 +1,14 @@
 #include "about/aboutdialog.h"
-#include "mainwin/board.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/spokennames.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
+#include "board/spokennames.h"
 #include "modes/orbitallabel.h"
 #include "modes/propertiesmode.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

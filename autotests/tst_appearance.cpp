@@ -1,10 +1,9 @@
 // The colour and font choices of the settings menu: what each item changes and when, the
 // custom colours the chooser opens with, the font chooser's limits, and what closing writes.
 
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
 #include "modes/formulamode.h"
 #include "platform/fontchooser.h"
 #include "platform/look.h"
@@ -12,6 +11,7 @@
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "modes/configmode.h"
 #include "modes/orbitallabel.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>

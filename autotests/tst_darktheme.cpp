@@ -1,13 +1,13 @@
 #include "about/aboutdialog.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "modes/formulamode.h"
 #include "modes/orbitallabel.h"
 #include "modes/oxmode.h"
 #include "platform/look.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "mainwin/elementcell.h"
+#include "board/elementcell.h"
 #include "platform/look.h"
 
 #include <QImage>

@@ -3,11 +3,10 @@
 //
 //   choice off   Z(1…109) as always; Z(110…118) not made, or made and hidden
 //   choice on    Z(110…118) in period 7 under Pt…Rn; the ownership notice below period 7
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/spokennames.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/spokennames.h"
-#include "mainwin/zorvan.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
 #include "modes/orbitallabel.h"
@@ -16,6 +15,7 @@
 #include "modes/propertiesmode.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAccessible>
 #include <QAction>

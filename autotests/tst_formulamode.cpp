@@ -1,9 +1,9 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "modes/formulamode.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

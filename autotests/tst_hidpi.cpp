@@ -2,13 +2,13 @@
 // The table scales as a whole (every control keeps its place in logical pixels, so the screen
 // is the 1x screen made larger) and every picture is drawn for the device's pixels, not
 // stretched from a 1x drawing.
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "modes/namesmode.h"
 #include "platform/twips.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>

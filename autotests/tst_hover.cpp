@@ -1,13 +1,13 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/hovercells.h"
-#include "mainwin/sharedtimer.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
+#include "board/hovercells.h"
+#include "board/sharedtimer.h"
 #include "modes/formulamode.h"
 #include "modes/oxmode.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
+#include "board/arrowkeys.h"
+#include "board/symbolsearch.h"
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
-#include "mainwin/arrowkeys.h"
-#include "mainwin/symbolsearch.h"
 
 #include <QTest>
 

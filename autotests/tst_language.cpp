@@ -1,10 +1,10 @@
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/namelanguage.h"
 #include "catalogue/nationalnames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/namelanguage.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/zorvan.h"
+#include "modes/namesmode.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>
@@ -154,16 +154,17 @@ private Q_SLOTS:
         QTest::newRow("Slovak") << true;
     }
 
-    // Start-up sets the caption and the opposite check mark, then lets mnuSK's handler switch.
+    // Start-up puts the language read into the names; the menu follows the Board's value.
     void startupSwitch()
     {
         QFETCH(bool, slovak);
         Zorvan w;
         w.board().Text[1]->clear();
-        w.menu().mnuSK->setChecked(!slovak);
-        w.menu().mnuLang->setText(slovak ? QStringLiteral("-> CZ") : QStringLiteral("-> SK"));
-        w.language().mnuSK_Click();
+        w.language().start(slovak);
+        QCOMPARE(w.board().slovakNames(), slovak);
         QCOMPARE(w.menu().mnuSK->isChecked(), slovak);
+        QCOMPARE(
+            w.menu().mnuLang->text(), slovak ? QStringLiteral("-> CZ") : QStringLiteral("-> SK"));
         QCOMPARE(w.board().Z[29]->toolTip(),
             slovak ? QStringLiteral("  Meď  ") : QStringLiteral("  Měď  "));
         QCOMPARE(w.board().NazevPrvku[29], w.board().Z[29]->toolTip());

@@ -1,9 +1,10 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "catalogue/nationalnames.h"
 #include "platform/look.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -360,6 +361,58 @@ private Q_SLOTS:
         QCOMPARE(w.strStav, QStringLiteral("OxCisla"));
         QCOMPARE(w.strLang, QStringLiteral("cz"));
         QCOMPARE(w.groupNotationKey(), QStringLiteral("CAS"));
+    }
+
+    // The Board keeps the active mode, the edition, the names language and the selection as
+    // values; the menu follows each change, and nothing reads the state back from the menu.
+    void menuFollowsTheBoardsValues()
+    {
+        using PrvkyData::Edition;
+        Zorvan w;
+        Board &b = w.board();
+        const Menu &m = w.menu();
+
+        QSignalSpy modes(&b, &Board::activeModeChanged);
+        m.mnuOx->trigger();
+        QCOMPARE(b.activeMode(), std::optional<ModeId>(ModeId::Ox));
+        QVERIFY(modes.count() >= 1);
+        QVERIFY(!m.mnuOx->isEnabled() && m.mnuNazvy->isEnabled());
+        // A menu flag set from outside changes no mode.
+        m.mnuNazvy->setEnabled(false);
+        QCOMPARE(activeModes(w), QList<ModeId> {ModeId::Ox});
+        m.mnuNazvy->setEnabled(true);
+
+        QSignalSpy language(&b, &Board::namesLanguageChanged);
+        m.mnuLang->trigger();
+        QCOMPARE(language.count(), 1);
+        QVERIFY(b.slovakNames());
+        QCOMPARE(m.mnuLang->text(), QStringLiteral("-> CZ"));
+        QVERIFY(m.mnuSK->isChecked());
+        // The item in other words (a translated menu) leaves the language in force.
+        m.mnuLang->setText(QStringLiteral("Čeština"));
+        w.saveSettings();
+        QCOMPARE(w.strLang, QStringLiteral("sk"));
+
+        QSignalSpy editions(&b, &Board::editionChanged);
+        w.setEdition(Edition::Iupac2021);
+        QCOMPARE(editions.count(), 1);
+        QVERIFY(m.mnuPrvky->isChecked());
+        QVERIFY(w.isActive(ModeId::Ox) && !m.mnuOx->isEnabled());
+        // Ds…Og take the names of the language in force as the edition changes.
+        for (int z = PrvkyData::ElementCount + 1; z <= PrvkyData::Iupac2021Count; ++z)
+            QCOMPARE(b.NazevPrvku[z],
+                NationalNames::name(Edition::Iupac2021, z, NationalNames::Language::Slovak));
+
+        QSignalSpy selections(&b, &Board::selectionChanged);
+        b.ZClick(118);
+        QCOMPARE(b.selectedElement(), 118);
+        QCOMPARE(selections.count(), 1);
+        // The classic table lacks oganesson: nothing is selected any more.
+        w.setEdition(Edition::Classic109);
+        QCOMPARE(b.selectedElement(), 0);
+        QCOMPARE(selections.count(), 2);
+        QCOMPARE(editions.count(), 2);
+        QVERIFY(!m.mnuPrvky->isChecked());
     }
 };
 

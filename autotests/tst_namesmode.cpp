@@ -1,9 +1,9 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/keyboard.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "modes/namesmode.h"
 #include "testsupport.h"
+#include "window/keyboard.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "platform/twips.h"
 #include "quizsupport.h"
 #include "quizzes/placementtest.h"
 #include "readonlyfolder.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "artwork/artwork.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/printout.h"
-#include "mainwin/sharedtimer.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "modes/propertiesmode.h"
 #include "platform/paper.h"
 #include "readonlyfolder.h"
 #include "testsupport.h"
+#include "window/printout.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,12 +1,12 @@
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The window and its settings file together: what start-up applies, the group notations, and
 // what closing writes.
 
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "modes/namesmode.h"
 #include "quizzes/truthtest.h"
 #include "readonlyfolder.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -13,11 +13,10 @@
 // Seeded: ZORVAN_STORM_SEED and ZORVAN_STORM_EVENTS choose the run; a failure names both.
 
 #include "about/aboutdialog.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/sharedtimer.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
+#include "board/sharedtimer.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
 #include "modes/oxidationtable.h"
@@ -27,6 +26,7 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAbstractButton>
 #include <QAction>

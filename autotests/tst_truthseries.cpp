@@ -7,6 +7,8 @@
 #include <QTest>
 #include <cmath>
 
+Q_DECLARE_METATYPE(TruthSeries::ErrKind)
+
 namespace {
 
 using Cell = TruthSeries::Cell;
@@ -287,19 +289,30 @@ private Q_SLOTS:
 
     void errBackground_data()
     {
+        using Kind = TruthSeries::ErrKind;
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<quint32>("colour");
         const quint32 window = 0x00FFC0C0;
-        QTest::newRow("empty: the window's") << "" << window;
-        QTest::newRow("instructions: light yellow") << TruthSeries::instructions() << 0x0080FFFFu;
-        QTest::newRow("a message: light red") << "\r\n  musíte zadat značku\r\n" << 0x00AAAAFFu;
-        QTest::newRow("an explanation: light red") << " Ar 1   [x - X]\r\n" << 0x00AAAAFFu;
+        QTest::newRow("empty: the window's") << Kind::Message << "" << window;
+        QTest::newRow("instructions: light yellow")
+            << Kind::Instructions << TruthSeries::instructions() << 0x0080FFFFu;
+        // The colour follows what is shown, not its wording: a translated text keeps it.
+        QTest::newRow("instructions in other words: light yellow")
+            << Kind::Instructions << "Enter the name and the symbol" << 0x0080FFFFu;
+        QTest::newRow("a message worded like the instructions: light red")
+            << Kind::Message << " pro uvedenou Ar" << 0x00AAAAFFu;
+        QTest::newRow("a message: light red") << Kind::Message << "\r\n  musíte zadat značku\r\n"
+                                              << 0x00AAAAFFu;
+        QTest::newRow("an explanation: light red") << Kind::Message << " Ar 1   [x - X]\r\n"
+                                                   << 0x00AAAAFFu;
     }
     void errBackground()
     {
+        QFETCH(TruthSeries::ErrKind, kind);
         QFETCH(QString, caption);
         QFETCH(quint32, colour);
-        QCOMPARE(TruthSeries::errBackground(caption, 0x00FFC0C0), colour);
+        QCOMPARE(TruthSeries::errBackground(kind, caption, 0x00FFC0C0), colour);
     }
 
     void answers_data()

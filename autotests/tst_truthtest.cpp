@@ -1,13 +1,13 @@
 #include "about/aboutdialog.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "platform/twips.h"
 #include "quizsupport.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

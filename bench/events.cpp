@@ -3,14 +3,14 @@
 // every event under 2 ms on the project's machines. Run: build/bench/bench_events -platform
 // offscreen.
 
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/zorvan.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "modes/propertiesmode.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
 #include "testsupport.h"
+#include "window/zorvan.h"
 
 #include <QAction>
 #include <QApplication>

@@ -33,9 +33,9 @@
 #include <QMenuBar>
 #endif
 #ifndef EMPTY_WINDOW
-#include "mainwin/zorvan.h"
 #include "platform/fontwarmup.h"
 #include "platform/qttranslation.h"
+#include "window/zorvan.h"
 #endif
 
 namespace {

@@ -1,9 +1,9 @@
-#include "mainwin/zorvan.h"
 #include "platform/closesignals.h"
 #include "platform/displaycheck.h"
 #include "platform/fontwarmup.h"
 #include "platform/qttranslation.h"
 #include "platform/startoptions.h"
+#include "window/zorvan.h"
 
 #include <QApplication>
 #include <QDir>

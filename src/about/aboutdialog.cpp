@@ -2,7 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "artwork/atom.h"
-#include "mainwin/captionframe.h"
+#include "board/captionframe.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"

@@ -91,4 +91,15 @@ Row upperRow(const Fields &konfig)
     return konf;
 }
 
+QString spokenName(const QString &text, bool box)
+{
+    if (text == UpArrow)
+        return QStringLiteral("orbital s jedním elektronem");
+    if (text == UpArrow + DownArrow)
+        return QStringLiteral("orbital se dvěma elektrony");
+    if (box && text.trimmed().isEmpty())
+        return QStringLiteral("prázdný orbital");
+    return text.trimmed();
+}
+
 } // namespace ConfigLayout

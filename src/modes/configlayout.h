@@ -54,4 +54,8 @@ void El_Konf(Row &konf, const Fields &konfig, int &J, int K, int &p, int &D, int
 // The whole upper row for the fields, subshells in the order of the string.
 Row upperRow(const Fields &konfig);
 
+// What a screen reader says for an orbital box or a subshell name of the row: the arrows as
+// electrons ("orbital se dvěma elektrony").
+QString spokenName(const QString &text, bool box);
+
 } // namespace ConfigLayout

@@ -1,8 +1,8 @@
 #include "configmode.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
 #include "modes/configlayout.h"
 #include "modes/orbitallabel.h"
 #include "platform/desktop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwin/board.h"
-#include "mainwin/mode.h"
+#include "board/board.h"
+#include "board/mode.h"
 #include "modes/formula.h"
 #include "platform/vbcolor.h"
 

@@ -1,7 +1,47 @@
 #include "orbitallabel.h"
 
+#include "modes/configlayout.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+class OrbitalAccessible : public QAccessibleWidget
+{
+public:
+    explicit OrbitalAccessible(OrbitalLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *l = static_cast<const OrbitalLabel *>(widget());
+        if (t == QAccessible::Name && l->accessibleName().isEmpty())
+            return ConfigLayout::spokenName(l->text(), l->isBox());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String("OrbitalLabel"))
+        return new OrbitalAccessible(static_cast<OrbitalLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void OrbitalLabel::installAccessible()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(factory);
+        installed = true;
+    }
+}
 
 OrbitalLabel::OrbitalLabel(QWidget *parent)
     : QWidget(parent)

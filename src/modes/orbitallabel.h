@@ -16,6 +16,10 @@ public:
 
     explicit OrbitalLabel(QWidget *parent);
 
+    // Lets a screen reader hear the arrows as electrons (ConfigLayout::spokenName). Installed
+    // once per process, before the first label could be asked for.
+    static void installAccessible();
+
     QString text() const { return m_text; }
     void setText(const QString &text);
     Qt::Alignment alignment() const { return m_alignment; }

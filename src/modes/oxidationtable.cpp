@@ -150,4 +150,12 @@ bool hasOxidationNumbers(PrvkyData::Edition edition, int n)
     return false;
 }
 
+QString spokenButton(int k)
+{
+    const int n = number(k);
+    return QStringLiteral("oxidační číslo %1 %2")
+        .arg(n < 0 ? QStringLiteral("minus") : QStringLiteral("plus"))
+        .arg(qAbs(n));
+}
+
 } // namespace OxidationTable

@@ -18,6 +18,8 @@ constexpr int ButtonCount = 12;
 int number(int k);
 // "– 4" … "– 1", "+ 1" … "+ 8", with the en dash.
 QString buttonCaption(int k);
+// What a screen reader says for button k: "oxidační číslo minus 4".
+QString spokenButton(int k);
 // Light red for the negative numbers, light green for the positive ones (0x00BBGGRR).
 quint32 buttonColor(int k);
 

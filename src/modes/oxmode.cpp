@@ -1,10 +1,9 @@
 #include "oxmode.h"
 
 #include "artwork/artwork.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/spokennames.h"
 #include "modes/oxidationtable.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -26,7 +25,7 @@ void OxMode::createPanel()
         const int left = 1300 + 450 * k + (k >= 4 ? 100 : 0);
         auto *button = new QPushButton(OxidationTable::buttonCaption(k), s);
         button->setObjectName(QStringLiteral("Ox%1").arg(k));
-        button->setAccessibleName(SpokenNames::oxidationButton(k));
+        button->setAccessibleName(OxidationTable::spokenButton(k));
         button->setGeometry(Twips::toRect(left, 350, 380, 300));
         button->setFont(buttonFont);
         button->setCursor(cursor);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/mode.h"
+#include "board/mode.h"
 
 #include <QList>
 #include <array>

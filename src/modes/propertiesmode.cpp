@@ -1,11 +1,11 @@
 #include "propertiesmode.h"
 
 #include "artwork/artwork.h"
+#include "board/board.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
 #include "platform/look.h"
 #include "platform/twips.h"
 

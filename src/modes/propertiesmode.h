@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/mode.h"
+#include "board/mode.h"
 #include "modes/propertyclasses.h"
 #include "platform/vbcolor.h"
 

@@ -1,9 +1,9 @@
 #include "placementtest.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -95,7 +95,7 @@ bool PlacementTest::lateIncluded() const
 void PlacementTest::createPanel()
 {
     QWidget *s = b.surface();
-    b.createCounters();
+    b.createCounters(Quiz::RightColour, Quiz::WrongColour);
 
     ui.TestP = new QLabel(s);
     ui.TestP->setObjectName(QStringLiteral("TestP"));

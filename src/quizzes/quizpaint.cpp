@@ -1,8 +1,8 @@
 #include "quizpaint.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
 
 namespace Quiz {
 

@@ -96,11 +96,11 @@ QString TruthSeries::explanation(bool nameRight, bool symbolRight, const QString
         + QLatin1Char(']') + crlf + what + crlf;
 }
 
-quint32 TruthSeries::errBackground(const QString &caption, quint32 window)
+quint32 TruthSeries::errBackground(ErrKind kind, const QString &caption, quint32 window)
 {
-    if (caption.startsWith(QLatin1String(" pro ")))
-        return LightYellow;
-    return caption.isEmpty() ? window : Quiz::WrongColour;
+    if (caption.isEmpty())
+        return window;
+    return kind == ErrKind::Instructions ? LightYellow : Quiz::WrongColour;
 }
 
 void TruthSeries::start(bool lanthanoids, bool late)

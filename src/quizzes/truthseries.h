@@ -43,7 +43,7 @@ public:
     // are mass numbers.
     static bool askable(int z);
 
-    // The instructions, three lines joined by CR LF; they start with " pro ".
+    // The instructions, three lines joined by CR LF.
     static QString instructions();
 
     // The symbol box when it loses the focus: one letter in capitals, two as "Cl".
@@ -80,9 +80,11 @@ public:
         const QString &typedSymbol, const QString &mass, const QString &askedName,
         const QString &askedSymbol, const QLocale &locale = QLocale());
 
-    // The background of CT_err for its caption: the window's colour when empty, light yellow
+    // What CT_err shows: the instructions or a message (an error or an explanation).
+    enum class ErrKind { Instructions, Message };
+    // The background of CT_err: the window's colour when the caption is empty, light yellow
     // for the instructions, light red for every message. Colours as 0x00BBGGRR.
-    static quint32 errBackground(const QString &caption, quint32 window);
+    static quint32 errBackground(ErrKind kind, const QString &caption, quint32 window);
 
     // The element asked, 0 before the first draw.
     int T = 0;

@@ -2,12 +2,12 @@
 
 #include "artwork/artwork.h"
 #include "artwork/atom.h"
+#include "board/board.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "catalogue/elements.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/numbertext.h"
@@ -57,7 +57,7 @@ TruthTest::TruthTest(Board &board, PlacementTest &placement)
 void TruthTest::createPanel()
 {
     QWidget *s = b.surface();
-    b.createCounters();
+    b.createCounters(Quiz::RightColour, Quiz::WrongColour);
     const QFont big = bigFont();
 
     const auto label
@@ -152,14 +152,14 @@ bool TruthTest::pictureShown() const
 
 // --- CT_err -----------------------------------------------------------------------------------
 
-void TruthTest::setErr(const QString &caption)
+void TruthTest::setErr(const QString &caption, TruthSeries::ErrKind kind)
 {
     m_errCaption = caption;
     // The label breaks its lines at LF alone.
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     ui.CT_err->setText(shown);
-    setErrBackground(TruthSeries::errBackground(caption, windowColour()));
+    setErrBackground(TruthSeries::errBackground(kind, caption, windowColour()));
 }
 
 void TruthTest::setErrBackground(quint32 colour)
@@ -249,7 +249,7 @@ void TruthTest::enter()
 
     Look::setTextColor(ui.CT_Ar, b.FontColorZn);
     Look::setTextColor(ui.CT_err, b.FontColorZn);
-    setErr(TruthSeries::instructions());
+    setErr(TruthSeries::instructions(), TruthSeries::ErrKind::Instructions);
 
     Quiz::hideNames(b);
     paintCells();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/mode.h"
+#include "board/mode.h"
 #include "quizzes/truthseries.h"
 
 #include <QSize>
@@ -78,7 +78,7 @@ private:
 
     void createPanel();
     void drawAtomFrames();
-    void setErr(const QString &caption);
+    void setErr(const QString &caption, TruthSeries::ErrKind kind = TruthSeries::ErrKind::Message);
     void setErrBackground(quint32 colour);
     quint32 windowColour() const;
     void setWindowColour(quint32 colour);

@@ -1,8 +1,8 @@
 #include "appearancemenu.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "settings/appearance.h"

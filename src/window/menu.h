@@ -13,6 +13,10 @@
 // The window builds it and connects the items; a helper that reads an item (the log's check
 // mark, the notation in force) is handed that one item in its constructor.
 
+#include "catalogue/groupnotation.h"
+
+#include <QString>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -38,4 +42,8 @@ struct Menu
 
     // Fills the window's menu bar with the items above, unconnected.
     void build(QMainWindow &window);
+    // The notation's item alone carries the check mark.
+    void checkNotation(GroupNotation::Notation n) const;
+    // The notation whose item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
+    QString notationKey() const;
 };

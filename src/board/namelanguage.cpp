@@ -1,11 +1,10 @@
 #include "namelanguage.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "catalogue/elements.h"
 #include "catalogue/nationalnames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
 
-#include <QAction>
 #include <QLineEdit>
 
 using NationalNames::Language;
@@ -19,12 +18,12 @@ Language language(bool slovak)
 
 } // namespace
 
-NameLanguage::NameLanguage(Board &board, QAction *mnuLang, QAction *mnuSK)
+NameLanguage::NameLanguage(Board &board)
     : QObject(&board)
     , b(board)
-    , m_mnuLang(mnuLang)
-    , m_mnuSK(mnuSK)
-{ }
+{
+    connect(&b, &Board::editionChanged, this, &NameLanguage::renewNames);
+}
 
 // The tooltips of the cells whose names differ (73 of the classic table); the others are left
 // alone.
@@ -55,16 +54,15 @@ void NameLanguage::updateNameBox(bool slovak)
 
 bool NameLanguage::slovakInForce() const
 {
-    return m_mnuLang->text() == NationalNames::switchCaption(Language::Slovak);
+    return b.slovakNames();
 }
 
 void NameLanguage::mnuLang_Click()
 {
-    // The caption names the language to switch to; anything but "-> SK" means Czech.
-    const bool slovak = m_mnuLang->text() == NationalNames::switchCaption(Language::Czech);
+    const bool slovak = !b.slovakNames();
     setTooltips(slovak);
     updateNameBox(slovak);
-    m_mnuLang->setText(NationalNames::switchCaption(language(slovak)));
+    b.setSlovakNames(slovak);
     for (int z = 1; z <= b.elementCount(); ++z)
         b.NazevPrvku[z] = NationalNames::name(b.edition(), z, language(slovak));
     Q_EMIT languageSwitched(slovak);
@@ -79,12 +77,11 @@ void NameLanguage::renewNames()
     }
 }
 
-void NameLanguage::mnuSK_Click()
+void NameLanguage::start(bool slovak)
 {
-    const bool slovak = !m_mnuSK->isChecked();
     setTooltips(slovak);
     updateNameBox(slovak);
-    m_mnuSK->setChecked(slovak);
+    b.setSlovakNames(slovak);
     for (int z = 1; z <= b.elementCount(); ++z)
         b.NazevPrvku[z] = b.Z[z]->toolTip();
     Q_EMIT languageSwitched(slovak);

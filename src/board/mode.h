@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/modeid.h"
+#include "board/modeid.h"
 
 #include <QObject>
 #include <QString>

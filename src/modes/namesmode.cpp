@@ -1,10 +1,10 @@
 #include "namesmode.h"
 
 #include "artwork/artwork.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/namelanguage.h"
 #include "catalogue/nationalnames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/namelanguage.h"
 #include "platform/look.h"
 #include "platform/numbertext.h"
 #include "platform/twips.h"

@@ -1,10 +1,10 @@
 #include "keyboard.h"
 
+#include "board/arrowkeys.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/symbolsearch.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/arrowkeys.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/symbolsearch.h"
 #include "modes/formulamode.h"
 
 #include <QApplication>

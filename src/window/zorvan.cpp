@@ -2,21 +2,21 @@
 
 #include "about/aboutdialog.h"
 #include "artwork/artwork.h"
+#include "board/accessiblenames.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hover.h"
+#include "board/namelanguage.h"
+#include "board/sharedtimer.h"
+#include "catalogue/nationalnames.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/accessiblenames.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hover.h"
-#include "mainwin/keyboard.h"
-#include "mainwin/namelanguage.h"
-#include "mainwin/namesmode.h"
-#include "mainwin/printout.h"
-#include "mainwin/sharedtimer.h"
 #include "modes/configmode.h"
 #include "modes/formulamode.h"
+#include "modes/namesmode.h"
+#include "modes/orbitallabel.h"
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
-#include "platform/desktop.h"
+#include "modes/propertyclasses.h"
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "platform/windowstates.h"
@@ -24,12 +24,15 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
+#include "settings/boardsettings.h"
 #include "settings/settingsfile.h"
 #include "version.h"
+#include "window/keyboard.h"
+#include "window/modetable.h"
+#include "window/printout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,21 +40,11 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
-#include <cstdio>
 
 namespace {
 
 using Look::setBackground;
 using Look::setTextColor;
-
-// The saved mode is entered, and the closing mode found, testing the keys in this order.
-constexpr ModeId SavedKeyOrder[]
-    = {ModeId::Mr, ModeId::Eln, ModeId::Nazvy, ModeId::Pozice, ModeId::CT, ModeId::Ox, ModeId::Vl};
-// The branches of a cell click, in the order they run. The hour-of-truth test's branch ends
-// the click, so the names, oxidation and configuration branches never follow it; the
-// properties mode has none.
-constexpr ModeId ClickOrder[]
-    = {ModeId::Mr, ModeId::Pozice, ModeId::CT, ModeId::Nazvy, ModeId::Ox, ModeId::Eln};
 
 } // namespace
 
@@ -63,6 +56,7 @@ Zorvan::Zorvan(QWidget *parent)
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
     AccessibleNames::installFactory(); // before a cell could be asked for
+    OrbitalLabel::installAccessible();
     // The window's default type, which Text(8), tooltips and messages use: MS Sans Serif 8 pt as
     // the program was drawn with. Set before any control exists, so that none lays out its text
     // in the desktop's type first (a text box does so as it is made). The window itself was
@@ -125,9 +119,8 @@ void Zorvan::buildModes()
 {
     Board &b = *m_board;
     const Menu &m = m_menu;
-    b.setModeActions({m.mnuNazvy, m.mnuEln, m.mnuOx, m.mnuMr, m.mnuVl, m.mnuPoz, m.mnuCT});
     b.CT_Timer = new SharedTimer(b);
-    m_language = new NameLanguage(b, m.mnuLang, m.mnuSK);
+    m_language = new NameLanguage(b);
 
     auto *names = new NamesMode(b, *m_language);
     auto *eln = new ConfigMode(b);
@@ -137,20 +130,28 @@ void Zorvan::buildModes()
     auto *pozice = new PlacementTest(b, m.mnuLog);
     auto *ct = new TruthTest(b, *pozice);
     QAction *colours = m.mnuBarvy0->menuAction(); // the tests mark cells by colour alone
-    m_modes = {{
-        {names, m.mnuNazvy, nullptr, QStringLiteral("Nazvy")},
-        {eln, m.mnuEln, nullptr, QStringLiteral("Eln")},
-        {ox, m.mnuOx, nullptr, QStringLiteral("OxCisla")},
-        {mr, m.mnuMr, nullptr, QStringLiteral("Mr")},
-        // The properties mode paints the cells itself.
-        {vl, m.mnuVl, m.mnuBarvyBgr, QStringLiteral("Vlastnosti")},
-        {pozice, m.mnuPoz, colours, QStringLiteral("Test Pozice")},
-        {ct, m.mnuCT, colours, QStringLiteral("Test ČT")},
-    }};
+    m_modeTable = new ModeTable(b,
+        {{
+            {names, m.mnuNazvy, nullptr, QStringLiteral("Nazvy")},
+            {eln, m.mnuEln, nullptr, QStringLiteral("Eln")},
+            {ox, m.mnuOx, nullptr, QStringLiteral("OxCisla")},
+            {mr, m.mnuMr, nullptr, QStringLiteral("Mr")},
+            // The properties mode paints the cells itself.
+            {vl, m.mnuVl, m.mnuBarvyBgr, QStringLiteral("Vlastnosti")},
+            {pozice, m.mnuPoz, colours, QStringLiteral("Test Pozice")},
+            {ct, m.mnuCT, colours, QStringLiteral("Test ČT")},
+        }},
+        this);
 
     m_hover = new Hover(b, m.mnuIUPAC);
     m_keyboard = new Keyboard(b, *mr, this);
     m_appearance = new AppearanceMenu(b);
+
+    // The menu follows the Board's values.
+    connect(&b, &Board::namesLanguageChanged, this, &Zorvan::showLanguageItems);
+    connect(&b, &Board::editionChanged, this, [this](PrvkyData::Edition edition) {
+        m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
+    });
 
     // What one part does to another.
     connect(&b, &Board::cellClicked, this, &Zorvan::ZClick);
@@ -159,6 +160,7 @@ void Zorvan::buildModes()
     connect(m_hover, &Hover::keypadCleared, mr, &FormulaMode::keypadHoverClear);
     connect(m_hover, &Hover::keypadLit, mr, &FormulaMode::lightKey);
     b.CT_Timer->liquidBlink = [vl] { return vl->liquidBlink(); };
+    b.CT_Timer->liquidCells = [] { return PropertyClasses::blinking(); };
     connect(m_language, &NameLanguage::languageSwitched, names, &NamesMode::languageSwitched);
     connect(m_language, &NameLanguage::languageSwitched, eln, &ConfigMode::languageSwitched);
     connect(m_appearance, &AppearanceMenu::cellBackgroundChosen, mr,
@@ -210,207 +212,70 @@ void Zorvan::load()
 
     // 2. defaults
     strStav = QStringLiteral("Nazvy");
-    b.Font = QStringLiteral("Arial");
-    b.Size = 10;
-    b.Bold = false;
-    b.Italic = false;
-    b.BgrS = 0x0080FFFF;
-    b.BgrA = 0x008080FF;
-    b.BgrT = 0x00C0C0FF;
-    b.Bgr = 0x00FFC0C0;
-    b.FontColor = 0;
-    b.FontColorZn = 0;
+    BoardSettings::setDefaults(b);
     m_menu.mnuLog->setChecked(false);
 
     // 3.–4. From here on a step that fails is skipped; a missing settings file leaves the
     // defaults and only the CAS check mark.
-    if (!readSettingsFile())
+    if (const std::optional<SettingsFile::Values> v = BoardSettings::read(b)) {
+        strStav = v->Stav;
+        m_menu.mnuLog->setChecked(v->Log);
+        if (const auto notation = GroupNotation::fromKey(v->Skupiny))
+            showGroupNotation(*notation);
+        strLang = v->Lang;
+        m_startEdition
+            = v->Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
+    } else {
         m_menu.mnuCAS->setChecked(true);
+    }
     setBackground(b.surface(), b.Bgr);
     b.startFontColor = b.FontColor;
 
     // 5. name language
-    if (strLang == QLatin1String("sk")) {
-        m_menu.mnuSK->setChecked(false);
-        m_menu.mnuLang->setText(QStringLiteral("-> CZ"));
-    } else {
-        m_menu.mnuSK->setChecked(true);
-        m_menu.mnuLang->setText(QStringLiteral("-> SK"));
-    }
-    m_language->mnuSK_Click();
+    m_language->start(strLang == QLatin1String("sk"));
+    showLanguageItems();
 
-    // 6. the text boxes take the window's background
-    for (int i = 1; i <= 8; ++i)
-        setBackground(b.Text[i], b.Bgr);
-    setBackground(b.Frame, b.Bgr);
-
-    // 7. (the keypad takes BgrS when the formula mode creates it)
-
-    // 8. cells
-    const QFont font = b.cellFont();
-    for (int z = 1; z < b.cellCount(); ++z) {
-        b.Z[z]->setFont(font);
-        b.Z[z]->setBackground(b.BgrS);
-        b.Z[z]->setTextColor(b.FontColorZn);
-        b.NazevPrvku[z] = b.Z[z]->toolTip();
-    }
-
-    // 9. (the placement test styles its label when it creates it)
-    // 10. (the panels' labels among these take FontColor when they are created)
-    for (QWidget *c : {static_cast<QWidget *>(b.AboutBox), static_cast<QWidget *>(b.Frame),
-             static_cast<QWidget *>(b.Popis1), static_cast<QWidget *>(b.Popis2)})
-        setTextColor(c, b.FontColor);
+    // 6.–10. the text boxes, the cells and the shared labels
+    BoardSettings::styleControls(b);
 
     // 11.
     b.T = 0;
 
     // The table of 118 elements, when it was chosen: its cells are made only then.
-    if (m_startEdition == PrvkyData::Edition::Iupac2021) {
-        m_menu.mnuPrvky->setChecked(true);
-        b.setEdition(m_startEdition);
-        m_language->renewNames();
-    }
+    if (m_startEdition == PrvkyData::Edition::Iupac2021)
+        b.setEdition(m_startEdition); // the names in force and the menu follow
 
     // 12. the saved mode, by exact key, in this order
-    for (ModeId id : SavedKeyOrder) {
-        if (strStav == m_modes[size_t(id)].key) {
-            enterMode(id);
-            break;
-        }
-    }
+    if (const std::optional<ModeId> id = m_modeTable->forKey(strStav))
+        enterMode(*id);
     // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
-}
-
-bool Zorvan::readSettingsFile()
-{
-    const SettingsFile::ReadResult r = SettingsFile::read(SettingsFile::path());
-    if (!r.opened)
-        return false;
-    Board &b = *m_board;
-    const SettingsFile::Values &v = r.values;
-    strStav = v.Stav;
-    b.Font = v.Font;
-    b.Size = v.Size;
-    b.Bold = v.Bold;
-    b.Italic = v.Italic;
-    b.BgrS = v.BgrS;
-    b.BgrA = v.BgrA;
-    b.BgrT = v.BgrT;
-    b.Bgr = v.Bgr;
-    b.FontColor = v.FontColor;
-    b.FontColorZn = v.FontColorZn;
-    m_menu.mnuLog->setChecked(v.Log);
-    if (const auto notation = GroupNotation::fromKey(v.Skupiny))
-        showGroupNotation(*notation);
-    strLang = v.Lang;
-    m_startEdition
-        = v.Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
-    // A Bgr or FontColor line colours its controls even when its value was refused.
-    if (r.hasBgr) {
-        setBackground(b.surface(), b.Bgr);
-        setBackground(b.Frame, b.Bgr);
-    }
-    if (r.hasFontColor)
-        b.applyFontColor();
-    return true;
 }
 
 void Zorvan::writeSettingsFile()
 {
-    const Board &b = *m_board;
     SettingsFile::Values v;
+    BoardSettings::collect(*m_board, v);
     v.Stav = strStav;
-    const QFont cell = b.Z[1]->font(); // the cells' font as they report it
-    // The name the cells were given: "Arial" stays "Arial" where Liberation Sans draws it.
-    v.Font = cell.family() == Look::face(b.Font) ? b.Font : cell.family();
-    v.Size = cell.pointSizeF();
-    v.Bold = cell.bold();
-    v.Italic = cell.italic();
-    v.BgrS = b.BgrS;
-    v.BgrA = b.BgrA;
-    v.BgrT = b.BgrT;
-    v.Bgr = b.Bgr;
-    v.FontColor = b.FontColor;
-    v.FontColorZn = b.FontColorZn;
     v.Log = m_menu.mnuLog->isChecked();
     v.Skupiny = groupNotationKey();
     v.Lang = strLang;
-    v.Prvky = b.elementCount();
-    const QString path = SettingsFile::path();
-    if (SettingsFile::write(path, v))
-        return;
-    if (m_unattended) {
-        const QString line = tr("zorvan: Upozornění: soubor s nastavením „%1“ nelze zapsat, "
-                                "nastavení nebylo uloženo.\n")
-                                 .arg(QDir::toNativeSeparators(path));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        return;
-    }
-    Desktop::instance().message(this, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
-            .arg(QDir::toNativeSeparators(path)));
+    BoardSettings::write(v, this, m_unattended);
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)
 {
-    for (int g = 1; g <= 18; ++g)
-        m_board->Skupina[g]->setText(GroupNotation::caption(n, g));
-    m_menu.mnuIUPAC->setChecked(n == GroupNotation::Notation::IUPAC);
-    m_menu.mnuIUPAC_old->setChecked(n == GroupNotation::Notation::IUPAC_old);
-    m_menu.mnuCAS->setChecked(n == GroupNotation::Notation::CAS);
-}
-
-QString Zorvan::groupNotationKey() const
-{
-    QString key; // tested in this order, the last checked one winning
-    if (m_menu.mnuCAS->isChecked())
-        key = QStringLiteral("CAS");
-    if (m_menu.mnuIUPAC->isChecked())
-        key = QStringLiteral("IUPAC");
-    if (m_menu.mnuIUPAC_old->isChecked())
-        key = QStringLiteral("IUPAC_old");
-    return key;
+    m_board->showGroupNotation(n);
+    m_menu.checkNotation(n);
 }
 
 // --- modes ------------------------------------------------------------------------------------
 
-std::optional<ModeId> Zorvan::activeMode() const
+void Zorvan::showLanguageItems()
 {
-    for (int i = 0; i < ModeCount; ++i)
-        if (isActive(ModeId(i)))
-            return ModeId(i);
-    return std::nullopt;
-}
-
-void Zorvan::enterMode(ModeId id)
-{
-    // While the hour-of-truth test shows its picture, the pupil must click that first.
-    if (id != ModeId::CT && panel<TruthTest>().pictureShown())
-        return;
-    for (int i = 0; i < ModeCount; ++i)
-        if (ModeId(i) != id && isActive(ModeId(i)))
-            endMode(ModeId(i));
-    // Disabled before the entry selects anything: the click handler reads the mode from it.
-    const ModeEntry &e = m_modes[size_t(id)];
-    e.action->setEnabled(false);
-    if (e.extra)
-        e.extra->setEnabled(false);
-    e.panel->enter();
-    // The clipboard box stays above every panel, also where a panel's controls reach under it.
-    m_board->Frame->raise();
-    m_board->Text[8]->raise();
-    m_board->CT_Timer
-        ->modeEntered(); // a lit cell's blink held back by the last mode may go on here
-}
-
-void Zorvan::endMode(ModeId id)
-{
-    const ModeEntry &e = m_modes[size_t(id)];
-    e.panel->teardown();
-    e.action->setEnabled(true);
-    if (e.extra)
-        e.extra->setEnabled(true);
+    const bool slovak = m_board->slovakNames();
+    m_menu.mnuSK->setChecked(slovak);
+    m_menu.mnuLang->setText(NationalNames::switchCaption(
+        slovak ? NationalNames::Language::Slovak : NationalNames::Language::Czech));
 }
 
 void Zorvan::setEdition(PrvkyData::Edition edition)
@@ -431,16 +296,7 @@ void Zorvan::setEdition(PrvkyData::Edition edition)
     const std::optional<ModeId> active = activeMode();
     if (active)
         endMode(*active);
-    b.setEdition(edition);
-    m_language->renewNames();
-    if (z >= b.cellCount()) { // an element the classic table lacks is no longer looked up
-        b.element = PrvkyData::ElementInfo {};
-        b.nKlik = 0;
-        for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings below
-            b.Text[i]->clear();
-    }
-    if (b.nKlik >= b.cellCount()) // selected before a test looked up an element of its own
-        b.nKlik = 0;
+    b.setEdition(edition); // the names in force and the selection follow
     if (active)
         enterMode(*active);
     if (active == ModeId::Ox && selected && z < b.cellCount())
@@ -454,22 +310,14 @@ void Zorvan::ZClick(int index)
     Board &b = *m_board;
     b.element.strKonfig.clear(); // the empty cell hands on no configuration
     PrvkyData::DataPrvku(b.edition(), index, b.element);
+    b.setSelectedElement(index);
     panel<FormulaMode>().clearTmpKey();
-    // Each active mode's branch; one that answers false ends the click.
-    for (ModeId id : ClickOrder)
-        if (isActive(id) && !m_modes[size_t(id)].panel->cellClick(index, b.element.strKonfig))
-            return;
+    m_modeTable->cellClick(index, b.element.strKonfig);
 }
 
 void Zorvan::Form_Click()
 {
-    Board &b = *m_board;
-    if (b.T == 0) {
-        b.Z[b.nPrubeh]->setBackground(b.BgrS);
-        b.Z[b.nKlik]->setBackground(b.BgrS);
-        b.nPrubeh = 0;
-    }
-    b.Blank->setFocus();
+    m_board->backgroundClick();
 }
 
 void Zorvan::AboutBox_Click()
@@ -529,13 +377,10 @@ void Zorvan::closeEvent(QCloseEvent *event)
 
 void Zorvan::saveSettings()
 {
-    // 1. The active mode from the menu items; with several disabled the last tested wins.
-    for (ModeId id : SavedKeyOrder) {
-        if (isActive(id))
-            strStav = m_modes[size_t(id)].key;
-    }
+    // 1. The active mode.
+    if (const std::optional<ModeId> id = activeMode())
+        strStav = m_modeTable->key(*id);
     // 2. is read by the settings writer (groupNotationKey()); 3. the language:
-    strLang = m_menu.mnuLang->text() == QLatin1String("-> CZ") ? QStringLiteral("sk")
-                                                               : QStringLiteral("cz");
+    strLang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");
     writeSettingsFile();
 }

@@ -1,10 +1,10 @@
 #include "hover.h"
 
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/hovercells.h"
+#include "board/sharedtimer.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/hovercells.h"
-#include "mainwin/sharedtimer.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "mode.h"
 
-#include "mainwin/board.h"
+#include "board/board.h"
 
 Mode::Mode(Board &board, ModeId id)
     : QObject(&board)

@@ -3,8 +3,9 @@
 #include <QString>
 
 // What a screen reader says for the controls whose captions do not speak for themselves: the
-// element cells, the places of the blanked table, the Mr keypad, the oxidation-number buttons
-// and the orbital boxes. Czech, as the rest of the window.
+// element cells, the places of the blanked table and the Mr keypad. Czech, as the rest of the
+// window. The oxidation-number buttons and the orbital boxes are named by their own views
+// (OxidationTable::spokenButton, ConfigLayout::spokenName).
 namespace SpokenNames {
 
 // What a cell shows a pupil right now.
@@ -28,11 +29,5 @@ QString placeName(int z);
 // The keys of the Mr keypad, 0…14 ("0" … "9", "*", "(", ")", "[", "]"), and its clear key.
 QString keypadKey(int k);
 QString clearKey();
-
-// The oxidation-number button k of the twelve: "oxidační číslo minus 4".
-QString oxidationButton(int k);
-
-// An orbital box or a subshell name of the configuration row: the arrows as electrons.
-QString orbitalLabel(const QString &text, bool box);
 
 } // namespace SpokenNames

@@ -1,13 +1,12 @@
 #include "board.h"
 
 #include "artwork/artwork.h"
+#include "board/captionframe.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/captionframe.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
 #include "platform/look.h"
 #include "platform/twips.h"
-#include "quizzes/quizcell.h"
 
 #include <QAction>
 #include <QLabel>
@@ -93,6 +92,7 @@ ElementCell *Board::makeCell(int z)
 
 void Board::setEdition(PrvkyData::Edition edition)
 {
+    const bool changed = edition != m_edition;
     m_edition = edition;
     const bool full = edition == PrvkyData::Edition::Iupac2021;
     const QFont font = cellFont();
@@ -114,6 +114,17 @@ void Board::setEdition(PrvkyData::Edition edition)
     }
     Z[0]->setGeometry(Twips::toRect(TableLayout::cellRect(edition, 0)));
     AboutBox->setGeometry(Twips::toRect(TableLayout::ownershipNoticeRect(edition)));
+    if (element.ProtonC >= cellCount()) { // an element the table lacks is no longer looked up
+        element = PrvkyData::ElementInfo {};
+        setSelectedElement(0);
+        nKlik = 0;
+        for (int i = 5; i <= 7; ++i) // its Z, Ar and E; the names get their headings later
+            Text[i]->clear();
+    }
+    if (nKlik >= cellCount()) // selected before a test looked up an element of its own
+        nKlik = 0;
+    if (changed)
+        Q_EMIT editionChanged(edition);
 }
 
 void Board::buildSharedControls()
@@ -177,7 +188,7 @@ void Board::buildSharedControls()
     connect(Text[8], &QLineEdit::textChanged, this, &Board::fitClipboardText);
 }
 
-void Board::createCounters()
+void Board::createCounters(VbColor right, VbColor wrong)
 {
     if (Dobre)
         return;
@@ -191,8 +202,8 @@ void Board::createCounters()
         l->hide();
         return l;
     };
-    Dobre = counter("Dobre", Quiz::RightColour, QStringLiteral("správné odpovědi"));
-    Spatne = counter("Spatne", Quiz::WrongColour, QStringLiteral("špatné odpovědi"));
+    Dobre = counter("Dobre", right, QStringLiteral("správné odpovědi"));
+    Spatne = counter("Spatne", wrong, QStringLiteral("špatné odpovědi"));
 }
 
 void Board::fitClipboardText()
@@ -229,7 +240,42 @@ void Board::applyFontColor()
         setTextColor(w, FontColor);
 }
 
-bool Board::isActive(ModeId id) const
+void Board::backgroundClick()
 {
-    return !m_modeActions[size_t(id)]->isEnabled();
+    if (T == 0) {
+        Z[nPrubeh]->setBackground(BgrS);
+        Z[nKlik]->setBackground(BgrS);
+        nPrubeh = 0;
+    }
+    Blank->setFocus();
+}
+
+void Board::showGroupNotation(GroupNotation::Notation n)
+{
+    for (int g = 1; g <= 18; ++g)
+        Skupina[g]->setText(GroupNotation::caption(n, g));
+}
+
+void Board::setActiveMode(std::optional<ModeId> id)
+{
+    if (id == m_activeMode)
+        return;
+    m_activeMode = id;
+    Q_EMIT activeModeChanged();
+}
+
+void Board::setSlovakNames(bool slovak)
+{
+    if (slovak == m_slovakNames)
+        return;
+    m_slovakNames = slovak;
+    Q_EMIT namesLanguageChanged(slovak);
+}
+
+void Board::setSelectedElement(int z)
+{
+    if (z == m_selected)
+        return;
+    m_selected = z;
+    Q_EMIT selectionChanged(z);
 }

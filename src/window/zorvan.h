@@ -1,35 +1,35 @@
 #pragma once
 
-// Zorvan is the main window: it composes the program and wires its parts together.
+// Zorvan is the main window, a frame: it composes the program and wires its parts together.
 //
 //   menu bar     Menu: mode items (Názvy prvků, Elektronová konfigurace, Ox. čísla, Mr,
 //                Vlastnosti, Test ▸), Nastavení ▸, the language switch and O autorovi
-//   Board        what the panels share: the table Z[0..109] with its labels and shared
-//                controls on the surface, the colours and cell font, the element last looked
-//                up, the form-level variables and the one timer CT_Timer
-//   mode table   one row per mode: its panel (a Mode), its menu item, the item disabled along
-//                with it, its key in the settings file
+//   Board        what the panels share: the table with its labels and shared controls on the
+//                surface, the colours and cell font, the element last looked up, the
+//                form-level variables, the one timer CT_Timer, and the state as values (the
+//                active mode, the edition, the names language, the selection)
+//   ModeTable    one row per mode: its panel (a Mode), its menu item, the item disabled along
+//                with it, its key in the settings file; entering and ending modes
 //   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu: each takes the Board, and
 //                whatever one needs of another is connected here
+//   settings     BoardSettings maps Zorvan.ini to the Board; the window adds its own keys
 //
-// Exactly one mode is active: the one whose menu item is disabled (Board::isActive reads the
-// items). Entering a mode goes through enterMode() (the common frame); a mode ends through
-// endMode(), which runs the panel's teardown() (its Konec… procedure) and enables its items
-// again. Every selection, from a click or from code, goes through ZClick(), which looks the
-// element up into the board and then runs the branches of the active mode in a fixed order.
+// The menu's check marks and enabled flags follow the Board's values through its signals.
+// Every selection, from a click or from code, goes through ZClick(), which looks the element
+// up into the board and then runs the branches of the active mode in a fixed order.
 // Nothing but main.cpp and the tests includes this header.
 
+#include "board/board.h"
+#include "board/mode.h"
 #include "catalogue/edition.h"
 #include "catalogue/groupnotation.h"
-#include "mainwin/menu.h"
-#include "mainwin/mode.h"
+#include "window/menu.h"
+#include "window/modetable.h"
 
 #include <QMainWindow>
-#include <array>
 #include <optional>
 
 class AppearanceMenu;
-class Board;
 class Hover;
 class Keyboard;
 class NameLanguage;
@@ -48,7 +48,7 @@ public:
     const Menu &menu() const { return m_menu; }
     template <typename Panel> Panel &panel() const
     {
-        return *static_cast<Panel *>(m_modes[size_t(Panel::Id)].panel);
+        return *static_cast<Panel *>(modes().panel(Panel::Id));
     }
     Hover &hover() const { return *m_hover; }
     Keyboard &keyboard() const { return *m_keyboard; }
@@ -58,15 +58,16 @@ public:
     QString strStav; // mode key read at start-up and written at closing
     QString strLang; // "cz" or "sk"
 
-    QAction *modeAction(ModeId id) const { return m_modes[size_t(id)].action; }
-    bool isActive(ModeId id) const { return !modeAction(id)->isEnabled(); }
-    std::optional<ModeId> activeMode() const;
+    const ModeTable &modes() const { return *m_modeTable; }
+    QAction *modeAction(ModeId id) const { return m_modeTable->action(id); }
+    bool isActive(ModeId id) const { return m_board->isActive(id); }
+    std::optional<ModeId> activeMode() const { return m_board->activeMode(); }
 
     // The common entry frame: the hour-of-truth guard, teardown of every other active mode,
     // the menu items disabled, then the mode's own entry.
-    void enterMode(ModeId id);
+    void enterMode(ModeId id) { m_modeTable->enter(id); }
     // A mode's teardown (KonecNazvy … KonecCT), then its menu items enabled again.
-    void endMode(ModeId id);
+    void endMode(ModeId id) { m_modeTable->end(id); }
 
     // The one cell click handler; code selects an element by calling it with the index.
     void ZClick(int index);
@@ -80,7 +81,7 @@ public:
     void setEdition(PrvkyData::Edition edition);
 
     // The notation whose menu item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
-    QString groupNotationKey() const;
+    QString groupNotationKey() const { return m_menu.notationKey(); }
 
     // Closing steps 1 to 4: the active mode, the notation and the language, then Zorvan.ini.
     // Also what the desktop session's end asks for while the window stays.
@@ -97,19 +98,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // One row of the mode table.
-    struct ModeEntry
-    {
-        Mode *panel = nullptr;
-        QAction *action = nullptr; // disabled while the mode is active
-        QAction *extra = nullptr; // disabled along with it, or nullptr
-        QString key; // the key of the settings file
-    };
-
     void buildModes();
+    // The language item follows the Board's value.
+    void showLanguageItems();
     void connectMenu();
     void load();
-    bool readSettingsFile();
     void writeSettingsFile();
     // The group labels take the captions of the notation, and its item alone carries the
     // check mark (the menu and the settings file).
@@ -117,7 +110,7 @@ private:
 
     Menu m_menu;
     Board *m_board = nullptr;
-    std::array<ModeEntry, ModeCount> m_modes {};
+    ModeTable *m_modeTable = nullptr;
     Hover *m_hover = nullptr;
     Keyboard *m_keyboard = nullptr;
     NameLanguage *m_language = nullptr;

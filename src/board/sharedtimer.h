@@ -20,8 +20,8 @@
 // the blink), the blink waits instead, with its phase, and goes on as soon as the cell's
 // colour or the mode lets it show; a caller switching the timer off ends the wait too.
 //
-// The timer knows no panel: the properties panel's state view is asked through liquidBlink,
-// which the window sets.
+// The timer knows no panel: the properties panel's state view is asked through liquidBlink and
+// liquidCells, which the window sets.
 
 #include <QList>
 #include <QObject>
@@ -48,6 +48,8 @@ public:
 
     // The colour "kapalné" shows in while the properties mode's state view shows, else none.
     std::function<std::optional<quint32>()> liquidBlink;
+    // The elements that blink in that colour (Ga, Cs, Fr).
+    std::function<QList<int>()> liquidCells;
 
     // The tick procedure: the timer's event, and the start of every effect.
     void tick();

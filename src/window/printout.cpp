@@ -2,9 +2,9 @@
 
 #include "artwork/artwork.h"
 #include "artwork/atom.h"
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/sharedtimer.h"
+#include "board/board.h"
+#include "board/elementcell.h"
+#include "board/sharedtimer.h"
 #include "modes/propertyclasses.h"
 #include "platform/desktop.h"
 #include "platform/look.h"

@@ -1,8 +1,7 @@
 #include "sharedtimer.h"
 
-#include "mainwin/board.h"
-#include "mainwin/elementcell.h"
-#include "modes/propertyclasses.h"
+#include "board/board.h"
+#include "board/elementcell.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -137,8 +136,8 @@ QList<int> SharedTimer::blinkingCells() const
         return cells;
     if (litCellBlinks())
         cells.append(b.nPrubeh);
-    if (b.isActive(ModeId::Vl) && liquidBlink && liquidBlink())
-        cells.append(PropertyClasses::blinking());
+    if (b.isActive(ModeId::Vl) && liquidBlink && liquidBlink() && liquidCells)
+        cells.append(liquidCells());
     return cells;
 }
 
@@ -169,10 +168,11 @@ void SharedTimer::tick()
     // table no view has painted.
     const std::optional<VbColor> liquid
         = b.isActive(ModeId::Vl) && liquidBlink ? liquidBlink() : std::nullopt;
-    if (liquid) {
+    if (liquid && liquidCells) {
         shows = true;
-        const auto paint = [this](VbColor c) {
-            for (int z : PropertyClasses::blinking())
+        const QList<int> liquidZ = liquidCells();
+        const auto paint = [this, &liquidZ](VbColor c) {
+            for (int z : liquidZ)
                 b.Z[z]->setBackground(c);
         };
         blink([&] { paint(*liquid); }, [&] { paint(b.BgrS); });

@@ -1,10 +1,9 @@
 #include "accessiblenames.h"
 
-#include "mainwin/board.h"
-#include "mainwin/clicklabel.h"
-#include "mainwin/elementcell.h"
-#include "mainwin/spokennames.h"
-#include "modes/orbitallabel.h"
+#include "board/board.h"
+#include "board/clicklabel.h"
+#include "board/elementcell.h"
+#include "board/spokennames.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -93,22 +92,6 @@ public:
     }
 };
 
-class OrbitalAccessible : public QAccessibleWidget
-{
-public:
-    explicit OrbitalAccessible(OrbitalLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *l = static_cast<const OrbitalLabel *>(widget());
-        if (t == QAccessible::Name && l->accessibleName().isEmpty())
-            return SpokenNames::orbitalLabel(l->text(), l->isBox());
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -117,8 +100,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new CellAccessible(static_cast<ElementCell *>(object));
     if (className == QLatin1String("ClickLabel"))
         return new ClickLabelAccessible(static_cast<ClickLabel *>(object));
-    if (className == QLatin1String("OrbitalLabel"))
-        return new OrbitalAccessible(static_cast<OrbitalLabel *>(object));
     // The focus sinks take the focus when no visible control should show it: a reader names
     // the window they stand for instead of an empty box or a blank button.
     const QString name = object->objectName();

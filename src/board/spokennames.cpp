@@ -1,8 +1,6 @@
 #include "spokennames.h"
 
 #include "catalogue/tablelayout.h"
-#include "modes/configlayout.h"
-#include "modes/oxidationtable.h"
 
 namespace SpokenNames {
 
@@ -51,25 +49,6 @@ QString keypadKey(int k)
 QString clearKey()
 {
     return QStringLiteral("Vymazat vzorec");
-}
-
-QString oxidationButton(int k)
-{
-    const int n = OxidationTable::number(k);
-    return QStringLiteral("oxidační číslo %1 %2")
-        .arg(n < 0 ? QStringLiteral("minus") : QStringLiteral("plus"))
-        .arg(qAbs(n));
-}
-
-QString orbitalLabel(const QString &text, bool box)
-{
-    if (text == ConfigLayout::UpArrow)
-        return QStringLiteral("orbital s jedním elektronem");
-    if (text == ConfigLayout::UpArrow + ConfigLayout::DownArrow)
-        return QStringLiteral("orbital se dvěma elektrony");
-    if (box && text.trimmed().isEmpty())
-        return QStringLiteral("prázdný orbital");
-    return text.trimmed();
 }
 
 } // namespace SpokenNames

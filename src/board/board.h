@@ -19,20 +19,24 @@
 //   CT_Timer       the one timer: the hover blink, the liquid blink, the atom animation
 //                  (made by the window)
 //
-// The active mode is the one whose menu item is disabled; isActive() reads the items the
-// window hands over (setModeActions), so there is no second record of it. A selection from
-// code goes through ZClick(), which the window answers with its cell click frame.
+// The state every part follows is kept here as values, each with its change signal: the active
+// mode, the table's edition, the language of the national names and the element selected. The
+// menu's check marks and enabled flags follow these values; nothing reads the state back from a
+// caption or a menu flag. A selection from code goes through ZClick(), which the window answers
+// with its cell click frame.
 
+#include "board/modeid.h"
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
+#include "catalogue/groupnotation.h"
 #include "catalogue/tablelayout.h"
-#include "mainwin/modeid.h"
 #include "platform/vbcolor.h"
 
 #include <QFont>
 #include <QList>
 #include <QObject>
 #include <array>
+#include <optional>
 
 class ElementCell;
 class QAction;
@@ -65,7 +69,7 @@ public:
     QLineEdit *Blank = nullptr;
     QLabel *Dobre = nullptr;
     QLabel *Spatne = nullptr;
-    void createCounters();
+    void createCounters(VbColor right, VbColor wrong);
     SharedTimer *CT_Timer = nullptr;
 
     // Controls that a FontColor setting colours; panels add theirs when they create them, and
@@ -79,7 +83,8 @@ public:
     int cellCount() const { return TableLayout::cellCount(m_edition); } // Z(0) … Z(elementCount)
     // Switches the table: makes the cells 110…118 on the first switch to 118 (in the cell
     // font and the free colours), shows or hides them, and moves Z(0) and the ownership notice.
-    // The cells' names in force and the active mode are the window's to renew afterwards.
+    // An element the new table lacks is no longer looked up nor selected. The cells' names in
+    // force follow editionChanged; the active mode is the window's to renew afterwards.
     void setEdition(PrvkyData::Edition edition);
 
     // --- colours and the cell font ----------------------------------------------------------
@@ -104,18 +109,34 @@ public:
     // 1…elementCount(): national names in force, with blanks
     std::array<QString, TableLayout::CellCount118> NazevPrvku {};
 
-    // --- modes ------------------------------------------------------------------------------
-    void setModeActions(const std::array<QAction *, ModeCount> &actions)
-    {
-        m_modeActions = actions;
-    }
-    bool isActive(ModeId id) const; // the mode's menu item is disabled
+    // The group labels take the captions of the notation.
+    void showGroupNotation(GroupNotation::Notation n);
+
+    // --- the state as values -----------------------------------------------------------------
+    // The active mode: set before a panel's entry runs, none once its teardown has run.
+    std::optional<ModeId> activeMode() const { return m_activeMode; }
+    bool isActive(ModeId id) const { return m_activeMode == id; }
+    void setActiveMode(std::optional<ModeId> id);
+    // The language of the national names: Slovak or Czech.
+    bool slovakNames() const { return m_slovakNames; }
+    void setSlovakNames(bool slovak);
+    // The element selected by the last click or ZClick, 0 for none (the empty cell).
+    int selectedElement() const { return m_selected; }
+    void setSelectedElement(int z);
+
+    // A click on the window's background: with no question pending, the lit and the selected
+    // cell turn free; the focus goes to Blank.
+    void backgroundClick();
     // Selects an element as a click on its cell does.
     void ZClick(int index) { Q_EMIT cellClicked(index); }
 
 Q_SIGNALS:
     void cellClicked(int index);
     void aboutBoxClicked();
+    void activeModeChanged();
+    void editionChanged(PrvkyData::Edition edition);
+    void namesLanguageChanged(bool slovak);
+    void selectionChanged(int z);
 
 private:
     void buildTable();
@@ -126,7 +147,9 @@ private:
 
     QWidget *m_surface = nullptr;
     PrvkyData::Edition m_edition = PrvkyData::Edition::Classic109;
-    std::array<QAction *, ModeCount> m_modeActions {};
+    std::optional<ModeId> m_activeMode;
+    bool m_slovakNames = false;
+    int m_selected = 0;
     QList<QWidget *> m_fontColorControls;
     double m_text8PointSize = 9;
 };

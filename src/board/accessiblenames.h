@@ -9,12 +9,12 @@
 //   clickable labels  role Button with a press action (the ownership notice, the legend of the
 //                  discovery periods, the hour-of-truth picture); a legend that takes no click
 //                  stays text
-//   orbital boxes  the arrows read as electrons
 //   Blank, BlankA  the focus sinks read as the window they stand for, not as an empty box
 //   text boxes     named after the caption or picture beside them; their value is their text
 //
 // The roles come from one factory that Qt asks only when an assistive technology asks for an
-// object, so a window nobody reads pays nothing for it at start-up.
+// object, so a window nobody reads pays nothing for it at start-up. The configuration view's
+// orbital boxes have a factory of their own (OrbitalLabel::installAccessible).
 
 class Board;
 

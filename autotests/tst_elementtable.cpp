@@ -288,6 +288,30 @@ private Q_SLOTS:
         }
     }
 
+    // The configuration mode entered first, its element changed to one of today's table, then
+    // back to the classic table by the keyboard: nothing is selected, and the release of the
+    // Enter that chose the menu item (its press went to the menu) selects nothing either; a
+    // key pressed on the table still gives the arrows their start.
+    void configurationModeKeepsNoStrayElement()
+    {
+        desktop->randoms = QList<double>(20, 0.25);
+        QVERIFY(showWindow());
+        w->menu().mnuEln->trigger();
+        choose118(true);
+        QTest::mouseClick(b().Z[118], Qt::LeftButton);
+        QCOMPARE(w->panel<ConfigMode>().NazevCfg()->text(), QStringLiteral("Oganesson:"));
+        choose118(false);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QCOMPARE(int(b().element.ProtonC), 0);
+        QCOMPARE(w->panel<ConfigMode>().NazevCfg()->text(), QString());
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(b().Z[z]->background(), b().BgrS);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(int(b().element.ProtonC), 44); // ruthenium, where the arrows start
+    }
+
     // The ownership notice's descenders ("programu") keep a row of the window's background
     // above the lanthanoids' borders at 1x, in both tables, and its text is drawn whole in the
     // 118-element table's narrower strip.

@@ -119,10 +119,12 @@ bool Keyboard::eventFilter(QObject *watched, QEvent *event)
     if (watched != target || target->window() != m_window)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    const quint32 id = key->nativeScanCode() ? key->nativeScanCode() : quint32(key->key());
     if (event->type() == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat() && Form_KeyUp(key))
+        if (!key->isAutoRepeat() && m_pressed.remove(id) && Form_KeyUp(key))
             return true;
     } else {
+        m_pressed.insert(id);
         if (Form_KeyDown(key))
             return true;
         if (!key->text().isEmpty() && Form_KeyPress(key))

@@ -11,6 +11,7 @@
 // A selection goes through the board's ZClick, as a click on the cell would.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class Board;
@@ -43,4 +44,7 @@ private:
     Board &b;
     FormulaMode &m_formula;
     QWidget *m_window;
+    // The keys pressed while the window had them, by scan code (or key where there is none):
+    // the release of a key pressed in a menu or a message box is no key of the table's.
+    QSet<quint32> m_pressed;
 };

@@ -202,8 +202,8 @@ void Board::createCounters(VbColor right, VbColor wrong)
         l->hide();
         return l;
     };
-    Dobre = counter("Dobre", right, QStringLiteral("správné odpovědi"));
-    Spatne = counter("Spatne", wrong, QStringLiteral("špatné odpovědi"));
+    Dobre = counter("Dobre", right, tr("správné odpovědi"));
+    Spatne = counter("Spatne", wrong, tr("špatné odpovědi"));
 }
 
 void Board::fitClipboardText()
@@ -211,9 +211,7 @@ void Board::fitClipboardText()
     // A large mass with grouped thousands must show whole in the small box: smaller type.
     QFont f = Text[8]->font();
     f.setPointSizeF(m_text8PointSize);
-    const int room = Text[8]->width() - 6; // the line edit's own margins
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(Text[8]->text()) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    f = Look::fitted(f, Text[8]->text(), Text[8]->width() - 6); // the line edit's own margins
     if (f != Text[8]->font())
         Text[8]->setFont(f);
 }

@@ -1,5 +1,7 @@
 #include "configlayout.h"
 
+#include <QCoreApplication>
+
 namespace ConfigLayout {
 
 Fields split(const QString &strKonfig)
@@ -94,11 +96,11 @@ Row upperRow(const Fields &konfig)
 QString spokenName(const QString &text, bool box)
 {
     if (text == UpArrow)
-        return QStringLiteral("orbital s jedním elektronem");
+        return QCoreApplication::translate("ConfigLayout", "orbital s jedním elektronem");
     if (text == UpArrow + DownArrow)
-        return QStringLiteral("orbital se dvěma elektrony");
+        return QCoreApplication::translate("ConfigLayout", "orbital se dvěma elektrony");
     if (box && text.trimmed().isEmpty())
-        return QStringLiteral("prázdný orbital");
+        return QCoreApplication::translate("ConfigLayout", "prázdný orbital");
     return text.trimmed();
 }
 

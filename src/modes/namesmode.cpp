@@ -123,7 +123,7 @@ void NamesMode::enter()
         ui.Data[i]->show();
     // The Ar caption names the table whose masses the box shows.
     ui.Data[2]->setToolTip(b.edition() == PrvkyData::Edition::Classic109
-            ? QStringLiteral(" Atomová relativní hmotnost (IUPAC 1995) ")
+            ? tr(" Atomová relativní hmotnost (IUPAC 1995) ")
             : tr(" Atomová relativní hmotnost (IUPAC 2024) "));
     for (int i = 1; i <= 8; ++i) {
         b.Text[i]->deselect();

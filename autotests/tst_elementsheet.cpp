@@ -201,6 +201,13 @@ private Q_SLOTS:
                                              << "899,0 kJ/mol (9,31751 eV)";
         QTest::newRow("At density") << 85 << "Hustota"
                                     << "neznámá";
+        QTest::newRow("Md discoverers, five")
+            << 101 << "Objevitelé"
+            << "Glenn T. Seaborg, Albert Ghiorso, Bernard Harvey a další";
+        QTest::newRow("Es discoverers, et al.") << 99 << "Objevitelé"
+                                                << "Glenn T. Seaborg a další";
+        QTest::newRow("Og discoverers") << 118 << "Objevitelé"
+                                        << "Yu. Ts. Oganessian et al. (JINR, LLNL)";
         QTest::newRow("Pa discoverers") << 91 << "Objevitelé"
                                         << "O. Hahn, L. Meitner, K. Fajans";
         QTest::newRow("Lr ionisation, 2015") << 103 << "První ionizační energie"
@@ -271,6 +278,7 @@ private Q_SLOTS:
     {
         const SheetText::Sheet hg
             = SheetText::sheet(PrvkyData::Edition::Classic109, 80, GroupNotation::Notation::IUPAC);
+        QCOMPARE(hg.lines.size(), SheetText::LineCount); // the window is sized for these
         const QStringList lines = SheetText::plainText(hg).split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Hg, protonové číslo 80"));
         QCOMPARE(lines[1], QStringLiteral("Český název: Rtuť"));

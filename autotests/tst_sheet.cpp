@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 class TestSheet : public QObject, public WindowFixture
 {
@@ -27,8 +29,9 @@ class TestSheet : public QObject, public WindowFixture
     QString shownValues() const
     {
         QStringList values;
-        for (int i = 0; sheet()->valueLabel(i); ++i)
-            values << sheet()->valueLabel(i)->text();
+        const QString text = sheet()->lines()->toPlainText();
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values << line.section(QLatin1Char('\t'), 1);
         return values.join(QLatin1Char('|'));
     }
 
@@ -71,6 +74,11 @@ private Q_SLOTS:
         QCOMPARE(sheet()->shown().symbol, QStringLiteral("Fe"));
         QVERIFY(shownValues().contains(QStringLiteral("Železo|Železo|Ferrum|Iron|s Eisen|55,845")));
         QVERIFY(sheet()->windowTitle().contains(QStringLiteral("Železo")));
+        // Every line shows, the last one too, with no scrolling.
+        QPlainTextEdit *lines = sheet()->lines();
+        QTextCursor last(lines->document()->lastBlock());
+        QCOMPARE(last.block().text(), QStringLiteral("Objevitelé\tneznámá"));
+        QVERIFY(lines->cursorRect(last).bottom() < lines->viewport()->height());
     }
 
     // While open, it follows cell clicks in the names, configuration, oxidation and Mr modes.
@@ -143,6 +151,25 @@ private Q_SLOTS:
         QCOMPARE(sheet()->shown().symbol, QStringLiteral("H"));
         link().open(110);
         QCOMPARE(sheet()->element(), 1);
+    }
+
+    // Every value of every element fits beside its caption, unclipped.
+    void everyValueFits()
+    {
+        link().open(1);
+        QPlainTextEdit *lines = sheet()->lines();
+        const QFontMetrics metrics(lines->font());
+        const int room = lines->viewport()->width() - int(lines->tabStopDistance())
+            - 2 * int(lines->document()->documentMargin());
+        for (int z = 1; z <= 118; ++z) {
+            const SheetText::Sheet s
+                = SheetText::sheet(PrvkyData::Edition::Iupac2021, z, GroupNotation::Notation::CAS);
+            for (const SheetText::Line &line : s.lines) {
+                QVERIFY2(metrics.horizontalAdvance(line.value) <= room, qPrintable(line.value));
+                QVERIFY2(metrics.horizontalAdvance(line.caption) < lines->tabStopDistance(),
+                    qPrintable(line.caption));
+            }
+        }
     }
 
     // The group follows the notation chosen while the sheet is open.

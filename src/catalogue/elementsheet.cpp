@@ -52,7 +52,8 @@ const Correction corrections[] = {
     {115, F::Symbol, "Mc", "IUPAC, Pure Appl. Chem. 88 (2016) 1225: moscovium, Mc"},
     {117, F::Symbol, "Ts", "IUPAC, Pure Appl. Chem. 88 (2016) 1225: tennessine, Ts"},
     {118, F::Symbol, "Og", "IUPAC, Pure Appl. Chem. 88 (2016) 1225: oganesson, Og"},
-    // The discoveries IUPAC and IUPAP credited: 113 to RIKEN, 117 to Dubna with US partners.
+    // The discoveries IUPAC and IUPAP credited: 113 to RIKEN, 115 and 117 to Dubna with
+    // Livermore and Oak Ridge, 118 to Dubna with Livermore (bodr names two countries' scientists).
     {113, F::DiscoveryDate, "2004", "IUPAC/IUPAP JWP, Pure Appl. Chem. 88 (2016) 139"},
     {113, F::DiscoveryCountry, "jp", "IUPAC/IUPAP JWP, Pure Appl. Chem. 88 (2016) 139"},
     {113, F::Discoverers, "K. Morita et al. (RIKEN)",
@@ -61,8 +62,12 @@ const Correction corrections[] = {
         "Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104 (2010) 142502"},
     {117, F::DiscoveryCountry, "ru,us",
         "Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104 (2010) 142502"},
-    {117, F::Discoverers, "Yu. Ts. Oganessian et al. (JINR Dubna, ORNL, LLNL, Vanderbilt)",
-        "Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104 (2010) 142502"},
+    {115, F::Discoverers, "Yu. Ts. Oganessian et al. (JINR, LLNL, ORNL)",
+        "IUPAC/IUPAP JWP, Pure Appl. Chem. 88 (2016) 155"},
+    {117, F::Discoverers, "Yu. Ts. Oganessian et al. (JINR, LLNL, ORNL)",
+        "IUPAC/IUPAP JWP, Pure Appl. Chem. 88 (2016) 155"},
+    {118, F::Discoverers, "Yu. Ts. Oganessian et al. (JINR, LLNL)",
+        "IUPAC/IUPAP JWP, Pure Appl. Chem. 88 (2016) 155; Phys. Rev. C 74 (2006) 044602"},
     // Misspelt discoverers, as their papers sign.
     {91, F::Discoverers, "O. Hahn;L. Meitner;K. Fajans",
         "O. Hahn, L. Meitner, Phys. Z. 19 (1918) 208; K. Fajans, O. Göhring 1913"},
@@ -290,9 +295,8 @@ Sheet sheet(int z)
     s.antiquity = !year && country && qstrcmp(country, "ancient") == 0;
     if (year)
         s.discoveryYear = int(year->value);
-    s.discoverers = QString::fromUtf8(text(z, F::Discoverers))
-                        .split(QLatin1Char(';'))
-                        .join(QStringLiteral(", "));
+    if (const char *names = text(z, F::Discoverers))
+        s.discoverers = QString::fromUtf8(names).split(QLatin1Char(';'));
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the data sheet knows of an element beyond the table's own data, for 1…118:
@@ -67,7 +68,7 @@ struct Sheet
     State state = State::Unknown; // at 20 °C and normal pressure
     bool antiquity = false; // known since antiquity
     std::optional<int> discoveryYear;
-    QString discoverers; // ", " between names; empty when unknown
+    QStringList discoverers; // as bodr lists them, "et al." an entry of its own; empty: unknown
 };
 
 // The sheet of element z (1…118).

@@ -130,6 +130,18 @@ QString state(ElementSheet::State s)
     return unknown();
 }
 
+// Three names at most, so that the line fits the sheet: "A, B, C a další".
+QString discoverers(const QStringList &names)
+{
+    constexpr int Shown = 3;
+    const QString etAl = QStringLiteral("et al.");
+    const int listed = int(names.contains(etAl) ? names.indexOf(etAl) : names.size());
+    const QString first = QStringList(names.mid(0, qMin(listed, Shown))).join(QStringLiteral(", "));
+    if (first.isEmpty())
+        return unknown();
+    return listed > Shown || names.contains(etAl) ? tr("%1 a další").arg(first) : first;
+}
+
 } // namespace
 
 QString unknown()
@@ -189,7 +201,7 @@ Sheet sheet(PrvkyData::Edition edition, int z, GroupNotation::Notation notation)
         discovery = tr("známý od starověku");
     else if (data.discoveryYear)
         discovery = QString::number(*data.discoveryYear);
-    l << Line {tr("Objev"), discovery} << Line {tr("Objevitelé"), orUnknown(data.discoverers)};
+    l << Line {tr("Objev"), discovery} << Line {tr("Objevitelé"), discoverers(data.discoverers)};
     return s;
 }
 

@@ -20,6 +20,9 @@
 
 namespace SheetText {
 
+// Lines of every sheet.
+constexpr int LineCount = 24;
+
 struct Line
 {
     QString caption;

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 SheetWindow::SheetWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -29,12 +31,15 @@ SheetWindow::SheetWindow(QWidget *parent)
     m_name = new QLabel(this);
     m_name->setFont(Look::font(QStringLiteral("Arial"), 14));
     m_name->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    for (QLabel *l : {m_symbol, m_number, m_name})
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The head keeps its size whatever the element: two letters, three digits, any name.
+    m_symbol->setMinimumWidth(
+        QFontMetrics(m_symbol->font()).horizontalAdvance(QStringLiteral("Mm")));
+    m_number->setMinimumWidth(
+        QFontMetrics(m_number->font()).horizontalAdvance(QStringLiteral("888")));
+    m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     head->addWidget(m_symbol);
     head->addWidget(m_number);
-    head->addStretch();
-    head->addWidget(m_name);
+    head->addWidget(m_name, 1);
     layout->addLayout(head);
 
     m_note = new QLabel(tr("Během testu karta prvku nic neukazuje."), this);
@@ -42,11 +47,34 @@ SheetWindow::SheetWindow(QWidget *parent)
     m_note->hide();
     layout->addWidget(m_note);
 
-    m_grid = new QGridLayout;
-    m_grid->setHorizontalSpacing(12);
-    m_grid->setVerticalSpacing(2);
-    layout->addLayout(m_grid);
-    layout->addStretch();
+    m_lines = new QPlainTextEdit(this);
+    m_lines->setObjectName(QStringLiteral("lines"));
+    m_lines->setReadOnly(true);
+    m_lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Ctrl+C stays the sheet's (the whole sheet); the text's own menu copies a selection.
+    m_lines->setFocusPolicy(Qt::NoFocus);
+    m_lines->setFrameShape(QFrame::NoFrame);
+    m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette sheetColours = m_lines->palette();
+    sheetColours.setColor(QPalette::Base, sheetColours.color(QPalette::Window));
+    m_lines->setPalette(sheetColours);
+    // Sized once for every element: the captions' column, then about seventy letters of value
+    // (the longest, a list of discoverers), and a line for each of the sheet's lines.
+    const QFontMetrics metrics(m_lines->font());
+    int captions = 0;
+    for (const SheetText::Line &line :
+        SheetText::sheet(PrvkyData::Edition::Classic109, 1, m_notation).lines)
+        captions = qMax(captions, metrics.horizontalAdvance(line.caption));
+    const int tab = captions + metrics.averageCharWidth() * 3;
+    m_lines->setTabStopDistance(tab);
+    // A line of a plain text takes the font's height rounded up, with no leading.
+    const int lineHeight = qCeil(QFontMetricsF(m_lines->font()).height());
+    const int margins = 2 * qCeil(m_lines->document()->documentMargin());
+    m_lines->setFixedSize(tab + metrics.averageCharWidth() * 70 + margins,
+        lineHeight * SheetText::LineCount + margins);
+    layout->addWidget(m_lines);
 
     auto *source = new QLabel(tr("Údaje: Blue Obelisk Data Repository (balík bodr), opravené "
                                  "a doplněné podle citovaných zdrojů; hustoty podle CRC "
@@ -90,25 +118,11 @@ void SheetWindow::refresh()
     setWindowTitle(
         any ? tr("Karta prvku – %1").arg(m_shown.lines.first().value) : tr("Karta prvku"));
 
-    const int count = int(m_shown.lines.size());
-    for (int i = int(m_values.size()); i < count; ++i) {
-        auto *caption = new QLabel(this);
-        auto *value = new QLabel(this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // Ctrl+C stays the sheet's: a value takes no focus, its own menu copies a selection.
-        value->setFocusPolicy(Qt::NoFocus);
-        m_grid->addWidget(caption, i, 0);
-        m_grid->addWidget(value, i, 1);
-        m_captions << caption;
-        m_values << value;
-    }
-    for (int i = 0; i < m_values.size(); ++i) {
-        const bool used = i < count;
-        m_captions[i]->setText(used ? m_shown.lines[i].caption : QString());
-        m_values[i]->setText(used ? m_shown.lines[i].value : QString());
-        m_captions[i]->setVisible(used);
-        m_values[i]->setVisible(used);
-    }
+    QString text;
+    for (const SheetText::Line &line : m_shown.lines)
+        text += line.caption + QLatin1Char('\t') + line.value + QLatin1Char('\n');
+    text.chop(1);
+    m_lines->setPlainText(text);
 }
 
 void SheetWindow::copy()

@@ -2,14 +2,16 @@
 
 // The element's data sheet: a window of its own beside the table, not modal.
 //
-//   ┌ Karta prvku ─────────────────────────────┐
-//   │  Fe   26                                 │  symbol and number large, Czech name
-//   │  Železo                                  │
-//   │  Český název ……………… Železo               │  SheetText's lines: caption, value
-//   │  …                                       │  (the values selectable by mouse)
-//   │  Objevitelé ………………… neznámá              │
+//   ┌ Karta prvku – Železo ────────────────────┐
+//   │  Fe   26                         Železo  │  symbol and number large, Czech name
+//   │  Český název         Železo              │  SheetText's lines, caption ⇥ value, in
+//   │  …                                       │  one read-only text: select with the
+//   │  Objevitelé          neznámá             │  mouse, across lines too
 //   │  where the data come from (small)        │
 //   └──────────────────────────────────────────┘
+//
+// One text rather than a label per value: a switch of element lays out one plain document
+// instead of fifty labels (a selectable label keeps a rich text document of its own).
 //
 // Ctrl+C copies the whole sheet as text. While a test question is pending the sheet is
 // guarded: it shows no element, only a note, until the question is gone; then it shows its
@@ -19,11 +21,10 @@
 #include "catalogue/groupnotation.h"
 #include "sheet/sheettext.h"
 
-#include <QList>
 #include <QWidget>
 
 class QLabel;
-class QGridLayout;
+class QPlainTextEdit;
 
 class SheetWindow : public QWidget
 {
@@ -42,8 +43,8 @@ public:
 
     // What the sheet shows now: empty while guarded.
     const SheetText::Sheet &shown() const { return m_shown; }
-    // The value label of line i, for the tests.
-    QLabel *valueLabel(int i) const { return m_values.value(i); }
+    // The lines as the window shows them, caption and value parted by a tab.
+    QPlainTextEdit *lines() const { return m_lines; }
     // Ctrl+C: the whole sheet as text on the clipboard (nothing while guarded).
     void copy();
 
@@ -60,7 +61,5 @@ private:
     QLabel *m_number = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_note = nullptr;
-    QList<QLabel *> m_captions;
-    QList<QLabel *> m_values;
-    QGridLayout *m_grid = nullptr;
+    QPlainTextEdit *m_lines = nullptr;
 };

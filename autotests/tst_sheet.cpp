@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(board().selectedElement(), 26);
     }
 
-    // Ctrl+C in the sheet copies the whole sheet, not a selected value.
+    // Ctrl+C in the sheet copies the whole sheet, not a selected value; Escape closes it.
     void copiesTheWholeSheet()
     {
         link().open(80);
@@ -134,6 +134,8 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(QStringLiteral("Hg, protonové číslo 80\nČeský název: Rtuť\n")));
         QVERIFY(text.contains(QStringLiteral("Hustota: 13,534 g/cm³ (20 °C)\n")));
         QCOMPARE(text.count(QLatin1Char('\n')), sheet()->shown().lines.size() + 1);
+        QTest::keyClick(sheet(), Qt::Key_Escape);
+        QVERIFY(!sheet()->isVisible());
     }
 
     // The two tables: oganesson only in the table of 118, mostly unknown; a sheet on an

@@ -89,6 +89,11 @@ SheetWindow::SheetWindow(QWidget *parent)
     copyAll->setShortcutContext(Qt::WindowShortcut);
     addAction(copyAll);
     connect(copyAll, &QAction::triggered, this, &SheetWindow::copy);
+    auto *closeKey = new QAction(this);
+    closeKey->setShortcut(Qt::Key_Escape);
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 }
 
 void SheetWindow::showElement(PrvkyData::Edition edition, int z, GroupNotation::Notation notation)

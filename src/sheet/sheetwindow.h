@@ -13,8 +13,8 @@
 // One text rather than a label per value: a switch of element lays out one plain document
 // instead of fifty labels (a selectable label keeps a rich text document of its own).
 //
-// Ctrl+C copies the whole sheet as text. While a test question is pending the sheet is
-// guarded: it shows no element, only a note, until the question is gone; then it shows its
+// Ctrl+C copies the whole sheet as text; Escape closes it. While a test question is pending the
+// sheet is guarded: it shows no element, only a note, until the question is gone; then it shows its
 // element again. The window that owns it decides what it shows and when.
 
 #include "catalogue/edition.h"

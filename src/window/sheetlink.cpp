@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 
 SheetLink::SheetLink(Board &board, const Menu &menu, QAction *print, QAction *save, QWidget *window)
     : QObject(window)
@@ -61,8 +62,14 @@ void SheetLink::open(int z)
         return;
     if (!m_sheet) {
         m_sheet = new SheetWindow(m_window);
-        // Beside the table, on its right where the screen has room.
-        m_sheet->move(m_window->frameGeometry().topRight() + QPoint(8, 0));
+        // Right of the table, kept on the screen (over the table where there is no room).
+        QRect place(m_window->frameGeometry().topRight() + QPoint(8, 0), m_sheet->sizeHint());
+        if (const QScreen *screen = m_window->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveRight(qMin(place.right(), room.right()));
+            place.moveBottom(qMin(place.bottom(), room.bottom()));
+        }
+        m_sheet->move(place.topLeft());
     }
     showIn(z);
     m_sheet->show();

@@ -28,11 +28,7 @@ class TestSheet : public QObject, public WindowFixture
     // What the open sheet shows, values only, as one text.
     QString shownValues() const
     {
-        QStringList values;
-        const QString text = sheet()->lines()->toPlainText();
-        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            values << line.section(QLatin1Char('\t'), 1);
-        return values.join(QLatin1Char('|'));
+        return sheet()->lines()->toPlainText().replace(QLatin1Char('\n'), QLatin1Char('|'));
     }
 
     void rightClickCell(int z)
@@ -77,8 +73,12 @@ private Q_SLOTS:
         // Every line shows, the last one too, with no scrolling.
         QPlainTextEdit *lines = sheet()->lines();
         QTextCursor last(lines->document()->lastBlock());
-        QCOMPARE(last.block().text(), QStringLiteral("Objevitelé\tneznámá"));
+        QCOMPARE(last.block().text(), QStringLiteral("neznámá"));
         QVERIFY(lines->cursorRect(last).bottom() < lines->viewport()->height());
+        QPlainTextEdit *captions = sheet()->captions();
+        QTextCursor lastCaption(captions->document()->lastBlock());
+        QCOMPARE(lastCaption.block().text(), QStringLiteral("Objevitelé"));
+        QCOMPARE(captions->cursorRect(lastCaption).top(), lines->cursorRect(last).top());
     }
 
     // While open, it follows cell clicks in the names, configuration, oxidation and Mr modes.
@@ -149,6 +149,11 @@ private Q_SLOTS:
         QVERIFY(shownValues().contains(QStringLiteral("Oganesson|Oganesson|")));
         // The category, the state, the seven measured values and both electronegativities.
         QCOMPARE(shownValues().count(QStringLiteral("neznámá")), 11);
+        // Its configuration's 6d¹⁰ makes no line taller than its caption.
+        QTextCursor last(sheet()->lines()->document()->lastBlock());
+        QTextCursor lastCaption(sheet()->captions()->document()->lastBlock());
+        QCOMPARE(sheet()->captions()->cursorRect(lastCaption).top(),
+            sheet()->lines()->cursorRect(last).top());
         w->setEdition(PrvkyData::Edition::Classic109);
         QCOMPARE(sheet()->shown().symbol, QStringLiteral("H"));
         link().open(110);
@@ -161,14 +166,15 @@ private Q_SLOTS:
         link().open(1);
         QPlainTextEdit *lines = sheet()->lines();
         const QFontMetrics metrics(lines->font());
-        const int room = lines->viewport()->width() - int(lines->tabStopDistance())
+        const int room = lines->viewport()->width() - 2 * int(lines->document()->documentMargin());
+        const int captionRoom = sheet()->captions()->viewport()->width()
             - 2 * int(lines->document()->documentMargin());
         for (int z = 1; z <= 118; ++z) {
             const SheetText::Sheet s
                 = SheetText::sheet(PrvkyData::Edition::Iupac2021, z, GroupNotation::Notation::CAS);
             for (const SheetText::Line &line : s.lines) {
                 QVERIFY2(metrics.horizontalAdvance(line.value) <= room, qPrintable(line.value));
-                QVERIFY2(metrics.horizontalAdvance(line.caption) < lines->tabStopDistance(),
+                QVERIFY2(metrics.horizontalAdvance(line.caption) < captionRoom,
                     qPrintable(line.caption));
             }
         }

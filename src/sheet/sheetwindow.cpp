@@ -47,34 +47,54 @@ SheetWindow::SheetWindow(QWidget *parent)
     m_note->hide();
     layout->addWidget(m_note);
 
-    m_lines = new QPlainTextEdit(this);
-    m_lines->setObjectName(QStringLiteral("lines"));
-    m_lines->setReadOnly(true);
+    // Two columns of plain text with the same lines: the captions, written once, and the
+    // values, selectable with the mouse (across lines too). The values alone are laid out anew
+    // for each element.
+    const auto column = [this](const char *name) {
+        auto *text = new QPlainTextEdit(this);
+        text->setObjectName(QString::fromLatin1(name));
+        text->setReadOnly(true);
+        // Ctrl+C stays the sheet's (the whole sheet); the text's own menu copies a selection.
+        text->setFocusPolicy(Qt::NoFocus);
+        text->setFrameShape(QFrame::NoFrame);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // DejaVu Sans writes every superscript digit of a configuration itself (Liberation Sans
+        // lacks ⁰, whose stand-in would make its line taller than the caption beside it).
+        text->setFont(Look::font(QStringLiteral("DejaVu Sans"), 8));
+        QPalette colours = text->palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+        text->setPalette(colours);
+        return text;
+    };
+    m_captions = column("captions");
+    m_captions->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_lines = column("lines");
     m_lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Ctrl+C stays the sheet's (the whole sheet); the text's own menu copies a selection.
-    m_lines->setFocusPolicy(Qt::NoFocus);
-    m_lines->setFrameShape(QFrame::NoFrame);
-    m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette sheetColours = m_lines->palette();
-    sheetColours.setColor(QPalette::Base, sheetColours.color(QPalette::Window));
-    m_lines->setPalette(sheetColours);
-    // Sized once for every element: the captions' column, then about seventy letters of value
-    // (the longest, a list of discoverers), and a line for each of the sheet's lines.
+    // Sized once for every element: the longest caption, about seventy letters of value (the
+    // longest, a list of discoverers), and a line for each of the sheet's lines; a line of plain
+    // text takes the font's height rounded up, with no leading.
     const QFontMetrics metrics(m_lines->font());
-    int captions = 0;
+    QStringList captions;
+    int captionWidth = 0;
     for (const SheetText::Line &line :
-        SheetText::sheet(PrvkyData::Edition::Classic109, 1, m_notation).lines)
-        captions = qMax(captions, metrics.horizontalAdvance(line.caption));
-    const int tab = captions + metrics.averageCharWidth() * 3;
-    m_lines->setTabStopDistance(tab);
-    // A line of a plain text takes the font's height rounded up, with no leading.
-    const int lineHeight = qCeil(QFontMetricsF(m_lines->font()).height());
+        SheetText::sheet(PrvkyData::Edition::Classic109, 1, m_notation).lines) {
+        captions << line.caption;
+        captionWidth = qMax(captionWidth, metrics.horizontalAdvance(line.caption));
+    }
+    m_captions->setPlainText(captions.join(QLatin1Char('\n')));
     const int margins = 2 * qCeil(m_lines->document()->documentMargin());
-    m_lines->setFixedSize(tab + metrics.averageCharWidth() * 70 + margins,
-        lineHeight * SheetText::LineCount + margins);
-    layout->addWidget(m_lines);
+    const int height
+        = qCeil(QFontMetricsF(m_lines->font()).height()) * SheetText::LineCount + margins;
+    m_captions->setFixedSize(captionWidth + metrics.averageCharWidth() * 2 + margins, height);
+    m_lines->setFixedSize(metrics.averageCharWidth() * 70 + margins, height);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->addWidget(m_captions);
+    columns->addWidget(m_lines);
+    columns->addStretch();
+    layout->addLayout(columns);
 
     auto *source = new QLabel(tr("Údaje: Blue Obelisk Data Repository (balík bodr), opravené "
                                  "a doplněné podle citovaných zdrojů; hustoty podle CRC "
@@ -123,11 +143,11 @@ void SheetWindow::refresh()
     setWindowTitle(
         any ? tr("Karta prvku – %1").arg(m_shown.lines.first().value) : tr("Karta prvku"));
 
-    QString text;
+    m_captions->setVisible(any);
+    QStringList values;
     for (const SheetText::Line &line : m_shown.lines)
-        text += line.caption + QLatin1Char('\t') + line.value + QLatin1Char('\n');
-    text.chop(1);
-    m_lines->setPlainText(text);
+        values << line.value;
+    m_lines->setPlainText(values.join(QLatin1Char('\n')));
 }
 
 void SheetWindow::copy()

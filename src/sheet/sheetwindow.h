@@ -4,14 +4,14 @@
 //
 //   ┌ Karta prvku – Železo ────────────────────┐
 //   │  Fe   26                         Železo  │  symbol and number large, Czech name
-//   │  Český název         Železo              │  SheetText's lines, caption ⇥ value, in
-//   │  …                                       │  one read-only text: select with the
-//   │  Objevitelé          neznámá             │  mouse, across lines too
+//   │  Český název         Železo              │  SheetText's lines in two read-only
+//   │  …                   …                   │  texts, captions and values: the values
+//   │  Objevitelé          neznámá             │  select with the mouse, across lines too
 //   │  where the data come from (small)        │
 //   └──────────────────────────────────────────┘
 //
-// One text rather than a label per value: a switch of element lays out one plain document
-// instead of fifty labels (a selectable label keeps a rich text document of its own).
+// Texts rather than a label per value: a switch of element lays out one plain document of
+// values instead of fifty labels (a selectable label keeps a rich text document of its own).
 //
 // Ctrl+C copies the whole sheet as text; Escape closes it. While a test question is pending the
 // sheet is guarded: it shows no element, only a note, until the question is gone; then it shows its
@@ -43,8 +43,9 @@ public:
 
     // What the sheet shows now: empty while guarded.
     const SheetText::Sheet &shown() const { return m_shown; }
-    // The lines as the window shows them, caption and value parted by a tab.
+    // The values as the window shows them, a line each, and their captions.
     QPlainTextEdit *lines() const { return m_lines; }
+    QPlainTextEdit *captions() const { return m_captions; }
     // Ctrl+C: the whole sheet as text on the clipboard (nothing while guarded).
     void copy();
 
@@ -61,5 +62,6 @@ private:
     QLabel *m_number = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_note = nullptr;
+    QPlainTextEdit *m_captions = nullptr;
     QPlainTextEdit *m_lines = nullptr;
 };

@@ -83,27 +83,28 @@ const Correction corrections[] = {
         "S. G. Thompson, K. Street, A. Ghiorso, G. T. Seaborg, Phys. Rev. 78 (1950) 298"},
 };
 
-// Densities: bodr has none. Solids and liquids in g/cm³ near 20 °C, the gases in g/l at 0 °C
-// and 101.325 kPa, from the CRC Handbook of Chemistry and Physics (97th ed., 2016, sections 4
-// and 6) as collected on Wikipedia's "Densities of the elements (data page)"; where an element
-// has several forms, the one stable at 20 °C. Astatine, francium and Fm…Og: never made in an
-// amount whose density could be measured.
+// Densities: bodr has none. Solids and liquids in g/cm³ at 20 °C, the gases in g/l at 0 °C and
+// 101.325 kPa: the value Wikipedia's "Densities of the elements (data page)" recommends for each
+// (its "use" column: Lange's Handbook of Chemistry at 20 °C where it has one, else the CRC
+// Handbook of Chemistry and Physics near room temperature; the gases the CRC's); where an
+// element has several forms, the one stable at 20 °C. Astatine, francium and Fm…Og: never made
+// in an amount whose density could be measured.
 struct DensityRow
 {
     const char *text;
     bool gas;
 };
-constexpr const char *Crc = "CRC Handbook, 97th ed., via Wikipedia's densities data page";
+constexpr const char *DensitySource = "Wikipedia, Densities of the elements (data page), use";
 const DensityRow densities[ElementCount] = {
     {"0.08988", true}, {"0.1786", true}, // H He
     {"0.534", false}, {"1.85", false}, {"2.34", false}, // Li Be B
-    {"2.266", false}, // C, graphite
+    {"2.267", false}, // C, graphite
     {"1.2506", true}, {"1.429", true}, {"1.696", true}, {"0.9002", true}, // N O F Ne
     {"0.968", false}, {"1.738", false}, {"2.70", false}, {"2.3290", false}, // Na … Si
     {"1.823", false}, // P, white
-    {"2.07", false}, // S, rhombic
+    {"2.08", false}, // S, orthorhombic (α)
     {"3.214", true}, {"1.784", true}, // Cl Ar
-    {"0.862", false}, {"1.55", false}, {"2.985", false}, {"4.506", false}, // K … Ti
+    {"0.89", false}, {"1.55", false}, {"2.985", false}, {"4.506", false}, // K … Ti
     {"6.11", false}, {"7.15", false}, {"7.21", false}, {"7.874", false}, // V … Fe
     {"8.90", false}, {"8.908", false}, {"8.96", false}, {"7.14", false}, // Co … Zn
     {"5.91", false}, {"5.323", false}, // Ga Ge
@@ -264,7 +265,7 @@ const char *text(int z, Field field)
 
 const char *densitySource(int z)
 {
-    return densities[z - 1].text ? Crc : nullptr;
+    return densities[z - 1].text ? DensitySource : nullptr;
 }
 
 Sheet sheet(int z)

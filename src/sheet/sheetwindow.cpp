@@ -97,8 +97,9 @@ SheetWindow::SheetWindow(QWidget *parent)
     layout->addLayout(columns);
 
     auto *source = new QLabel(tr("Údaje: Blue Obelisk Data Repository (balík bodr), opravené "
-                                 "a doplněné podle citovaných zdrojů; hustoty podle CRC "
-                                 "Handbook of Chemistry and Physics."),
+                                 "a doplněné podle citovaných zdrojů; hustoty podle příruček "
+                                 "Lange's Handbook of Chemistry a CRC Handbook of Chemistry and "
+                                 "Physics."),
         this);
     source->setWordWrap(true);
     source->setFont(Look::font(QStringLiteral("MS Sans Serif"), 7));

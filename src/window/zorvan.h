@@ -81,7 +81,6 @@ public:
     void setEdition(PrvkyData::Edition edition);
 
     // The notation whose menu item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
-    QString groupNotationKey() const { return m_menu.notationKey(); }
 
     // Closing steps 1 to 4: the active mode, the notation and the language, then Zorvan.ini.
     // Also what the desktop session's end asks for while the window stays.

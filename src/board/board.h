@@ -20,9 +20,10 @@
 //                  (made by the window)
 //
 // The state every part follows is kept here as values, each with its change signal: the active
-// mode, the table's edition, the language of the national names and the element selected. The
-// menu's check marks and enabled flags follow these values; nothing reads the state back from a
-// caption or a menu flag. A selection from code goes through ZClick(), which the window answers
+// mode, the table's edition, the language of the national names, the group notation and the
+// element selected. The menu's check marks and enabled flags follow these values; nothing reads
+// the state back from a caption or a menu flag. A mode follows a change of edition by itself:
+// it tears its panel down on editionChanging and enters again on editionChanged. A selection from code goes through ZClick(), which the window answers
 // with its cell click frame.
 
 #include "board/modeid.h"

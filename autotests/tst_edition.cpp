@@ -12,7 +12,7 @@ using namespace PrvkyData;
 
 namespace {
 
-constexpr Edition Today = Edition::Iupac2021;
+constexpr Edition Today = Edition::Iupac2024;
 
 // Electrons of every subshell in a configuration string, or -1 where the string is malformed.
 int electrons(const QString &konfig)

@@ -62,7 +62,7 @@ class TestElementTable : public QObject, public WindowFixture
     {
         if (w->menu().mnuPrvky->isChecked() != on)
             w->menu().mnuPrvky->trigger();
-        QCOMPARE(b().edition(), on ? Edition::Iupac2021 : Edition::Classic109);
+        QCOMPARE(b().edition(), on ? Edition::Iupac2024 : Edition::Classic109);
     }
 
 private Q_SLOTS:
@@ -100,14 +100,14 @@ private Q_SLOTS:
         QCOMPARE(readIni(), classic + "Prvky: 118\r\n");
 
         QVERIFY(showWindow()); // a restart
-        QCOMPARE(b().edition(), Edition::Iupac2021);
+        QCOMPARE(b().edition(), Edition::Iupac2024);
         QVERIFY(w->menu().mnuPrvky->isChecked());
         QVERIFY(b().Z[118]->isVisibleTo(b().surface()));
         QCOMPARE(b().Z[118]->text(), QStringLiteral("Og"));
         QCOMPARE(
-            b().Z[118]->geometry(), Twips::toRect(TableLayout::cellRect(Edition::Iupac2021, 118)));
+            b().Z[118]->geometry(), Twips::toRect(TableLayout::cellRect(Edition::Iupac2024, 118)));
         QCOMPARE(b().AboutBox->geometry(),
-            Twips::toRect(TableLayout::ownershipNoticeRect(Edition::Iupac2021)));
+            Twips::toRect(TableLayout::ownershipNoticeRect(Edition::Iupac2024)));
         QCOMPARE(b().NazevPrvku[118], QStringLiteral("  Oganesson  "));
 
         choose118(false);
@@ -153,8 +153,8 @@ private Q_SLOTS:
         } else if (mode == "mnuOx") {
             // No oxidation number of copernicium is established: the caption says so.
             QCOMPARE(w->panel<OxMode>().lblOx()->text(),
-                OxidationTable::lblOxCaption(Edition::Iupac2021, cell));
-            QVERIFY(!OxidationTable::hasOxidationNumbers(Edition::Iupac2021, cell));
+                OxidationTable::lblOxCaption(Edition::Iupac2024, cell));
+            QVERIFY(!OxidationTable::hasOxidationNumbers(Edition::Iupac2024, cell));
             QCOMPARE(b().Z[cell]->background(), b().BgrA);
         } else {
             QCOMPARE(w->panel<FormulaMode>().Vzorec()->text(), QStringLiteral("Og"));

@@ -367,7 +367,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("mass");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("Og") << n << "Og"
                             << "294.000000";
         QTest::newRow("OgF4") << n << "Og F 4"

@@ -92,7 +92,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, from);
-        QTEST(ArrowKeys::target(key, from, PrvkyData::Edition::Iupac2021), "to");
+        QTEST(ArrowKeys::target(key, from, PrvkyData::Edition::Iupac2024), "to");
         // Every key stays inside the table and moves at most once.
         for (int k : {int(Up), int(Down), int(Left), int(Right)}) {
             for (int z = 1; z <= 118; ++z) {
@@ -104,7 +104,7 @@ private Q_SLOTS:
                         at = n;
                         ++selections;
                     },
-                    PrvkyData::Edition::Iupac2021);
+                    PrvkyData::Edition::Iupac2024);
                 QVERIFY(selections <= 1 && at >= 1 && at <= 118);
             }
         }
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void searchInThe118Table()
     {
         const auto symbol
-            = [](int z) { return PrvkyData::symbol(PrvkyData::Edition::Iupac2021, z); };
+            = [](int z) { return PrvkyData::symbol(PrvkyData::Edition::Iupac2024, z); };
         QList<int> selections;
         const auto select = [&](int z) { selections << z; };
         QVERIFY(!SymbolSearch::search(QStringLiteral("Og"), symbol, select, [] {}));

@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "board/elementcell.h"
 #include "catalogue/nationalnames.h"
+#include "modes/oxmode.h"
 #include "platform/look.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
@@ -362,7 +363,7 @@ private Q_SLOTS:
         w.close();
         QCOMPARE(w.strStav, QStringLiteral("OxCisla"));
         QCOMPARE(w.strLang, QStringLiteral("cz"));
-        QCOMPARE(w.groupNotationKey(), QStringLiteral("CAS"));
+        QCOMPARE(w.board().groupNotation(), GroupNotation::Notation::CAS);
     }
 
     // The Board keeps the active mode, the edition, the names language and the selection as
@@ -396,14 +397,14 @@ private Q_SLOTS:
         QCOMPARE(w.strLang, QStringLiteral("sk"));
 
         QSignalSpy editions(&b, &Board::editionChanged);
-        w.setEdition(Edition::Iupac2021);
+        w.setEdition(Edition::Iupac2024);
         QCOMPARE(editions.count(), 1);
         QVERIFY(m.mnuPrvky->isChecked());
         QVERIFY(w.isActive(ModeId::Ox) && !m.mnuOx->isEnabled());
         // Ds…Og take the names of the language in force as the edition changes.
-        for (int z = PrvkyData::ElementCount + 1; z <= PrvkyData::Iupac2021Count; ++z)
+        for (int z = PrvkyData::ElementCount + 1; z <= PrvkyData::Iupac2024Count; ++z)
             QCOMPARE(b.NazevPrvku[z],
-                NationalNames::name(Edition::Iupac2021, z, NationalNames::Language::Slovak));
+                NationalNames::name(Edition::Iupac2024, z, NationalNames::Language::Slovak));
 
         QSignalSpy selections(&b, &Board::selectionChanged);
         b.ZClick(118);
@@ -415,6 +416,37 @@ private Q_SLOTS:
         QCOMPARE(selections.count(), 2);
         QCOMPARE(editions.count(), 2);
         QVERIFY(!m.mnuPrvky->isChecked());
+
+        // The group notation: the menu's check mark follows the value, none included.
+        b.showGroupNotation(GroupNotation::Notation::IUPAC_old);
+        QVERIFY(m.mnuIUPAC_old->isChecked() && !m.mnuCAS->isChecked());
+        b.setGroupNotation(std::nullopt);
+        QVERIFY(!m.mnuIUPAC->isChecked() && !m.mnuIUPAC_old->isChecked() && !m.mnuCAS->isChecked());
+    }
+
+    // The active panel follows the Board's edition by itself: switched past the window, the
+    // oxidation mode enters the new table and shows the element it had selected again.
+    void panelsFollowTheEdition()
+    {
+        using PrvkyData::Edition;
+        Zorvan w;
+        Board &b = w.board();
+        w.menu().mnuOx->trigger();
+        b.ZClick(26);
+        const QString iron = w.panel<OxMode>().lblOx()->text();
+        QVERIFY(!iron.isEmpty());
+
+        b.setEdition(Edition::Iupac2024);
+        QVERIFY(w.isActive(ModeId::Ox));
+        QVERIFY(w.panel<OxMode>().lblOx()->isVisibleTo(w.board().surface()));
+        QCOMPARE(w.panel<OxMode>().lblOx()->text(), iron);
+        QCOMPARE(b.Z[26]->background(), b.BgrA);
+        QCOMPARE(b.Z[118]->background(), b.BgrS); // the new cells are dressed free
+
+        // A button's colours replace the selection: the panel enters the table bare.
+        w.panel<OxMode>().Ox_Click(3);
+        b.setEdition(Edition::Classic109);
+        QVERIFY(w.panel<OxMode>().lblOx()->text().isEmpty());
     }
 };
 

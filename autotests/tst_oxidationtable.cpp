@@ -108,7 +108,7 @@ private Q_SLOTS:
     // Both editions give the same lists; the 118-element table adds no element to any.
     void editionsShareTheLists()
     {
-        for (PrvkyData::Edition e : {PrvkyData::Edition::Classic109, PrvkyData::Edition::Iupac2021})
+        for (PrvkyData::Edition e : {PrvkyData::Edition::Classic109, PrvkyData::Edition::Iupac2024})
             for (int k = -1; k <= ButtonCount; ++k) {
                 QList<int> uncommon;
                 QList<int> editionUncommon;
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("numbers");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic Fe") << c << 26 << " +2, +3" << true;
         QTest::newRow("118 Fe") << n << 26 << " +2, +3" << true;
         QTest::newRow("118 Mt") << n << 109 << "– – –" << false;

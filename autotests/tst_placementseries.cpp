@@ -72,7 +72,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("late");
         QTest::addColumn<int>("limit");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic, neither") << c << false << false << 75;
         QTest::newRow("classic, lanthanoids") << c << true << false << 89;
         QTest::newRow("classic, actinoids") << c << false << true << 95;
@@ -116,10 +116,10 @@ private Q_SLOTS:
     {
         QFETCH(int, z);
         using PrvkyData::Edition;
-        for (Edition e : {Edition::Classic109, Edition::Iupac2021})
+        for (Edition e : {Edition::Classic109, Edition::Iupac2024})
             QTEST(PlacementSeries::inGroup(e, Group::Lanthanoids, z), "lanthanoid");
         QTEST(PlacementSeries::inGroup(Edition::Classic109, Group::Late, z), "classicLate");
-        QTEST(PlacementSeries::inGroup(Edition::Iupac2021, Group::Late, z), "late118");
+        QTEST(PlacementSeries::inGroup(Edition::Iupac2024, Group::Late, z), "late118");
         QCOMPARE(PlacementSeries::inGroup(Edition::Classic109, Group::Late, z),
             PlacementSeries::inGroup(Group::Late, z));
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("late");
         QTest::addColumn<int>("limit");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic, both") << c << true << true << 109;
         QTest::newRow("classic, actinoids") << c << false << true << 95;
         QTest::newRow("118, both") << n << true << true << 118;
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QRandomGenerator rng(118);
         const auto random = [&] { return rng.generateDouble(); };
         PlacementSeries s = startedOn(e, 1, lanthanoids, late);
-        QCOMPARE(s.lastCell(), e == PrvkyData::Edition::Iupac2021 ? 118 : 109);
+        QCOMPARE(s.lastCell(), e == PrvkyData::Edition::Iupac2024 ? 118 : 109);
         QSet<int> asked;
         std::optional<PlacementSeries::Result> result;
         for (int k = 0; k < limit; ++k) {
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("drawn");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic, top") << c << true << 0.999999 << 109;
         QTest::newRow("classic, middle") << c << true << 0.5 << 55;
         QTest::newRow("118, top: Og") << n << true << 0.999999 << 118;
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("remembered");
         QTest::addColumn<int>("first");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic, Mt") << c << 109 << 109;
         QTest::newRow("classic, Ts left by the 118 table") << c << 117 << 29; // drawn
         QTest::newRow("118, Ts") << n << 117 << 117;
@@ -230,7 +230,7 @@ private Q_SLOTS:
     // Another table frees every cell; the cells past the classic table's end are none of its.
     void setEditionFreesTheCells()
     {
-        PlacementSeries s = startedOn(PrvkyData::Edition::Iupac2021, 1, false, false);
+        PlacementSeries s = startedOn(PrvkyData::Edition::Iupac2024, 1, false, false);
         QCOMPARE(s.cell(118), Cell::LeftOut);
         s.answer(1, QStringLiteral("30"), false, false, 0, [] { return 0.0; });
         QCOMPARE(s.cell(1), Cell::Right);
@@ -256,11 +256,11 @@ private Q_SLOTS:
         } steps[] = {
             {E::Classic109, "30", "30"},
             {E::Classic109, "100", "100"}, // the same table: the box as it is
-            {E::Iupac2021, "100", "100"}, // first shown: the length goes along
-            {E::Iupac2021, "118", "118"},
+            {E::Iupac2024, "100", "100"}, // first shown: the length goes along
+            {E::Iupac2024, "118", "118"},
             {E::Classic109, "118", "100"}, // its own, not shrunk to the limit
-            {E::Iupac2021, "100", "118"},
-            {E::Iupac2021, "50", "50"},
+            {E::Iupac2024, "100", "118"},
+            {E::Iupac2024, "50", "50"},
             {E::Classic109, "50", "100"},
         };
         for (const auto &step : steps)

@@ -616,7 +616,7 @@ private Q_SLOTS:
             QStringLiteral("Přepnutím tabulky skončí rozehraná série testu (zodpovězeno 2 z 30). "
                            "Přepnout tabulku?"));
         QVERIFY(w->isActive(ModeId::Pozice));
-        QCOMPARE(b.edition(), yes ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109);
+        QCOMPARE(b.edition(), yes ? PrvkyData::Edition::Iupac2024 : PrvkyData::Edition::Classic109);
         QCOMPARE(w->menu().mnuPrvky->isChecked(), yes);
         if (yes) {
             QCOMPARE(askedCells(*w), QList<int> {});

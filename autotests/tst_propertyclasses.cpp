@@ -46,7 +46,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("z");
         QTest::addColumn<int>("legend");
         const int c = int(Edition::Classic109);
-        const int n = int(Edition::Iupac2021);
+        const int n = int(Edition::Iupac2024);
         QTest::newRow("classic Mt counts as solid") << c << int(State) << 109 << BaseLegend;
         QTest::newRow("classic Rf counts as solid") << c << int(State) << 104 << BaseLegend;
         QTest::newRow("118 Rf not measured") << n << int(State) << 104 << UnknownStateLegend;
@@ -81,7 +81,7 @@ private Q_SLOTS:
     // meitnerium is left to the solid ground.
     void noUnmeasuredStateIsSolid()
     {
-        const Edition e = Edition::Iupac2021;
+        const Edition e = Edition::Iupac2024;
         for (int z = 1; z <= PrvkyData::elementCount(e); ++z) {
             int classes = 0;
             for (int k : viewLegends(e, State))
@@ -98,7 +98,7 @@ private Q_SLOTS:
     // of its view.
     void unknownStateLegend()
     {
-        const Edition e = Edition::Iupac2021;
+        const Edition e = Edition::Iupac2024;
         QCOMPARE(legendCount(e), 11);
         QCOMPARE(legendCaption(e, UnknownStateLegend), QStringLiteral("neznámé"));
         QCOMPARE(legendView(e, UnknownStateLegend), State);

@@ -90,24 +90,24 @@ private Q_SLOTS:
         QFETCH(int, z);
         QFETCH(int, row);
         QFETCH(int, column);
-        const GridPlace p = place(PrvkyData::Edition::Iupac2021, z);
+        const GridPlace p = place(PrvkyData::Edition::Iupac2024, z);
         QCOMPARE(p.row, row);
         QCOMPARE(p.column, column);
-        QCOMPARE(cellRect(PrvkyData::Edition::Iupac2021, z), rowColumnRect(row, column));
-        QCOMPARE(cellAt(PrvkyData::Edition::Iupac2021, row, column), z == 0 ? -1 : z);
+        QCOMPARE(cellRect(PrvkyData::Edition::Iupac2024, z), rowColumnRect(row, column));
+        QCOMPARE(cellAt(PrvkyData::Edition::Iupac2024, row, column), z == 0 ? -1 : z);
     }
 
     void editionsShareTheClassicCells()
     {
         using PrvkyData::Edition;
         QCOMPARE(cellCount(Edition::Classic109), CellCount);
-        QCOMPARE(cellCount(Edition::Iupac2021), 119);
+        QCOMPARE(cellCount(Edition::Iupac2024), 119);
         for (int z = 0; z < CellCount; ++z) {
             const GridPlace c = place(Edition::Classic109, z);
             QCOMPARE(c.row, place(z).row);
             QCOMPARE(c.column, place(z).column);
             if (z > 0) {
-                const GridPlace n = place(Edition::Iupac2021, z);
+                const GridPlace n = place(Edition::Iupac2024, z);
                 QCOMPARE(n.row, c.row);
                 QCOMPARE(n.column, c.column);
             }
@@ -121,14 +121,14 @@ private Q_SLOTS:
     {
         using PrvkyData::Edition;
         QSet<QPair<int, int>> used;
-        for (int z = 0; z < cellCount(Edition::Iupac2021); ++z) {
-            const GridPlace p = place(Edition::Iupac2021, z);
+        for (int z = 0; z < cellCount(Edition::Iupac2024); ++z) {
+            const GridPlace p = place(Edition::Iupac2024, z);
             QVERIFY(p.row >= 1 && p.row <= 9 && p.column >= 1 && p.column <= 18);
             used.insert({p.row, p.column});
         }
         QCOMPARE(used.size(), 119);
         for (int c = 1; c <= 18; ++c)
-            QVERIFY(cellAt(Edition::Iupac2021, 7, c) > 0); // period 7 is complete
+            QVERIFY(cellAt(Edition::Iupac2024, 7, c) > 0); // period 7 is complete
     }
 
     // The hidden cell and the ownership notice cover no element cell and no row caption.
@@ -137,8 +137,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("notice"); // the notice, else Z(0)
         QTest::newRow("classic notice") << int(PrvkyData::Edition::Classic109) << true;
-        QTest::newRow("118 notice") << int(PrvkyData::Edition::Iupac2021) << true;
-        QTest::newRow("118 Z(0)") << int(PrvkyData::Edition::Iupac2021) << false;
+        QTest::newRow("118 notice") << int(PrvkyData::Edition::Iupac2024) << true;
+        QTest::newRow("118 Z(0)") << int(PrvkyData::Edition::Iupac2024) << false;
     }
 
     void freeSpaceOf118()
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         QCOMPARE(ownershipNoticeRect(PrvkyData::Edition::Classic109),
             (TwipsRect {5140, 3600, 3810, 240}));
-        QCOMPARE(ownershipNoticeRect(PrvkyData::Edition::Iupac2021),
+        QCOMPARE(ownershipNoticeRect(PrvkyData::Edition::Iupac2024),
             (TwipsRect {5140, 3840, 3810, 225})); // a pixel row clear of the lanthanoids
     }
 };

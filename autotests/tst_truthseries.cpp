@@ -424,7 +424,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("z");
         QTest::addColumn<bool>("leftOut");
         const int c = int(PrvkyData::Edition::Classic109);
-        const int n = int(PrvkyData::Edition::Iupac2021);
+        const int n = int(PrvkyData::Edition::Iupac2024);
         QTest::newRow("classic, Mt") << c << 109 << true;
         QTest::newRow("classic, no Ds") << c << 110 << false;
         QTest::newRow("118, Mt") << n << 109 << true;

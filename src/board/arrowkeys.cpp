@@ -5,7 +5,7 @@ namespace ArrowKeys {
 void keyUp(int keyCode, const std::function<int()> &protonC, const std::function<void(int)> &select,
     PrvkyData::Edition edition)
 {
-    const bool full = edition == PrvkyData::Edition::Iupac2021;
+    const bool full = edition == PrvkyData::Edition::Iupac2024;
     switch (keyCode) {
     case Up:
         if (protonC() == 3)

@@ -97,8 +97,10 @@ ElementCell *Board::makeCell(int z)
 void Board::setEdition(PrvkyData::Edition edition)
 {
     const bool changed = edition != m_edition;
+    if (changed)
+        Q_EMIT editionChanging(edition);
     m_edition = edition;
-    const bool full = edition == PrvkyData::Edition::Iupac2021;
+    const bool full = edition == PrvkyData::Edition::Iupac2024;
     const QFont font = cellFont();
     for (int z = PrvkyData::ElementCount + 1; z < TableLayout::CellCount118; ++z) {
         if (full && !Z[z]) {
@@ -109,7 +111,7 @@ void Board::setEdition(PrvkyData::Edition edition)
             continue;
         if (full) {
             // As start-up dresses the others, in the font and colours chosen since they were
-            // last shown; the window re-enters the active mode afterwards, which paints them.
+            // last shown; the active mode enters again afterwards, which paints them.
             Z[z]->setFont(font);
             Z[z]->setBackground(BgrS);
             Z[z]->setTextColor(FontColorZn);
@@ -264,6 +266,15 @@ void Board::showGroupNotation(GroupNotation::Notation n)
 {
     for (int g = 1; g <= 18; ++g)
         Skupina[g]->setText(GroupNotation::caption(n, g));
+    setGroupNotation(n);
+}
+
+void Board::setGroupNotation(std::optional<GroupNotation::Notation> n)
+{
+    if (n == m_notation)
+        return;
+    m_notation = n;
+    Q_EMIT groupNotationChanged();
 }
 
 void Board::setActiveMode(std::optional<ModeId> id)

@@ -20,9 +20,10 @@
 //                  (made by the window)
 //
 // The state every part follows is kept here as values, each with its change signal: the active
-// mode, the table's edition, the language of the national names and the element selected. The
-// menu's check marks and enabled flags follow these values; nothing reads the state back from a
-// caption or a menu flag. A selection from code goes through ZClick(), which the window answers
+// mode, the table's edition, the language of the national names, the group notation and the
+// element selected. The menu's check marks and enabled flags follow these values; nothing reads
+// the state back from a caption or a menu flag. A mode follows a change of edition by itself:
+// it tears its panel down on editionChanging and enters again on editionChanged. A selection from code goes through ZClick(), which the window answers
 // with its cell click frame.
 
 #include "board/modeid.h"
@@ -84,8 +85,9 @@ public:
     int cellCount() const { return TableLayout::cellCount(m_edition); } // Z(0) … Z(elementCount)
     // Switches the table: makes the cells 110…118 on the first switch to 118 (in the cell
     // font and the free colours), shows or hides them, and moves Z(0) and the ownership notice.
-    // An element the new table lacks is no longer looked up nor selected. The cells' names in
-    // force follow editionChanged; the active mode is the window's to renew afterwards.
+    // An element the new table lacks is no longer looked up nor selected. editionChanging
+    // comes before any of it (the active mode tears its panel down), editionChanged after
+    // (the names in force follow, the active mode enters again).
     void setEdition(PrvkyData::Edition edition);
 
     // --- colours and the cell font ----------------------------------------------------------
@@ -110,7 +112,7 @@ public:
     // 1…elementCount(): national names in force, with blanks
     std::array<QString, TableLayout::CellCount118> NazevPrvku {};
 
-    // The group labels take the captions of the notation.
+    // The group labels take the captions of the notation, which becomes the one in force.
     void showGroupNotation(GroupNotation::Notation n);
 
     // --- the state as values -----------------------------------------------------------------
@@ -121,6 +123,11 @@ public:
     // The language of the national names: Slovak or Czech.
     bool slovakNames() const { return m_slovakNames; }
     void setSlovakNames(bool slovak);
+    // The group notation in force (checked in the menu, saved, and deciding which cells a
+    // group label lights); none when the settings file named none. Setting it leaves the
+    // captions as they are: a missing settings file checks CAS over the design captions.
+    std::optional<GroupNotation::Notation> groupNotation() const { return m_notation; }
+    void setGroupNotation(std::optional<GroupNotation::Notation> n);
     // The element selected by the last click or ZClick, 0 for none (the empty cell).
     int selectedElement() const { return m_selected; }
     void setSelectedElement(int z);
@@ -137,8 +144,10 @@ Q_SIGNALS:
     void cellClicked(int index);
     void aboutBoxClicked();
     void activeModeChanged();
+    void editionChanging(PrvkyData::Edition edition);
     void editionChanged(PrvkyData::Edition edition);
     void namesLanguageChanged(bool slovak);
+    void groupNotationChanged();
     void selectionChanged(int z);
     void questionChanged(int z);
     // A right-click (or the menu key) on the cell of element z, at a point of the screen.
@@ -155,6 +164,7 @@ private:
     PrvkyData::Edition m_edition = PrvkyData::Edition::Classic109;
     std::optional<ModeId> m_activeMode;
     bool m_slovakNames = false;
+    std::optional<GroupNotation::Notation> m_notation;
     int m_selected = 0;
     QList<QWidget *> m_fontColorControls;
     double m_text8PointSize = 9;

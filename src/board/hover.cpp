@@ -6,7 +6,6 @@
 #include "board/sharedtimer.h"
 #include "catalogue/tablelayout.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QInputDevice>
 #include <QLabel>
@@ -37,10 +36,9 @@ private:
     Hover &m_hover;
 };
 
-Hover::Hover(Board &board, const QAction *iupac)
+Hover::Hover(Board &board)
     : QObject(&board)
     , b(board)
-    , m_iupac(iupac)
 {
     const auto watch = [this](QWidget *l) {
         l->setMouseTracking(true);
@@ -139,7 +137,7 @@ void Hover::Skupina_MouseMove(int g)
     const QString key = QStringLiteral("Skupina %1").arg(g);
     if (strIndex != key) {
         PrubehClear();
-        for (int z : HoverCells::group(b.edition(), g, m_iupac->isChecked()))
+        for (int z : HoverCells::group(b.edition(), g, b.groupNotation() == GroupNotation::Notation::IUPAC))
             light(z);
         b.nPrubeh = g;
     }

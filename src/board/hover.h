@@ -27,7 +27,6 @@
 #include <QString>
 
 class Board;
-class QAction;
 class QWidget;
 
 class Hover : public QObject
@@ -35,7 +34,7 @@ class Hover : public QObject
     Q_OBJECT
 public:
     // `iupac` is the notation item whose check mark decides how group 8 lights.
-    Hover(Board &board, const QAction *iupac);
+    explicit Hover(Board &board);
 
     // Returns lit cells (and, in the names and formula modes, lit keys) to BgrS; stops the
     // blink except in the properties mode, whose liquid blink goes on.
@@ -74,7 +73,6 @@ private:
     void rowCaption(int z);
 
     Board &b;
-    const QAction *m_iupac;
     QString strIndex; // hover key
     QPointF m_lastMove {-1e9, -1e9}; // where the pointer last moved, on the screen
     QPointF m_pressAt; // the press last seen, to know it again on its way to a parent

@@ -42,15 +42,15 @@ QList<int> group(int g, bool iupac)
 
 Range period(PrvkyData::Edition edition, int p)
 {
-    if (edition == PrvkyData::Edition::Iupac2021 && p == 7)
-        return {87, PrvkyData::Iupac2021Count};
+    if (edition == PrvkyData::Edition::Iupac2024 && p == 7)
+        return {87, PrvkyData::Iupac2024Count};
     return period(p);
 }
 
 QList<int> group(PrvkyData::Edition edition, int g, bool iupac)
 {
     QList<int> cells = group(g, iupac);
-    if (edition != PrvkyData::Edition::Iupac2021 || cells.isEmpty())
+    if (edition != PrvkyData::Edition::Iupac2024 || cells.isEmpty())
         return cells;
     // Ds (110) stands under Pt in column 10, and so on to Og (118) under Rn; when 8–10 are one
     // triad, Ds joins it after Mt.

@@ -27,8 +27,19 @@ public:
     // The mode's branch of a cell click, after the lookup has filled the board's element.
     // Returns false to end the handling of the click there.
     virtual bool cellClick(int n, const QString &strKonfig);
+    // The entry, and what follows every entry: the clipboard box on top, the held-back blink.
+    void start();
+
+    // Asked before the table's edition changes while this mode is active; false keeps the
+    // table as it is (a test series the user does not want to lose).
+    virtual bool mayChangeEdition() { return true; }
 
 protected:
+    // The table's edition is about to change and has changed. An active mode tears its panel
+    // down for the old table and enters again for the new one; a mode may keep more.
+    virtual void editionChanging();
+    virtual void editionChanged();
+
     Board &b;
 
 private:

@@ -20,7 +20,7 @@ QString placeName(int z)
 {
     // Ds…Og exist only in the 118-element table; every other cell stands alike in both.
     const TableLayout::GridPlace p = z > PrvkyData::ElementCount
-        ? TableLayout::place(PrvkyData::Edition::Iupac2021, z)
+        ? TableLayout::place(PrvkyData::Edition::Iupac2024, z)
         : TableLayout::place(z);
     // The two rows below the table start under group 4: their first cell is the first place.
     if (p.row == TableLayout::LanthanoidRow)

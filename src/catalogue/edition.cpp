@@ -41,7 +41,7 @@ struct MassRow
 //   though from few decays; the single decay of 277mHs counts as unconfirmed.
 // The revision of 2024: CIAAW, standard atomic weights revised 2024 (Zr, Gd, Lu; the
 // Commission's pages at ciaaw.org). The table is named by that year, its newest values.
-constexpr MassRow masses[Iupac2021Count] = {
+constexpr MassRow masses[Iupac2024Count] = {
     {"H", 1.008, S::Conventional}, // [1.00784, 1.00811]
     {"He", 4.002602, S::Standard},
     {"Li", 6.94, S::Conventional}, // [6.938, 6.997]
@@ -183,7 +183,7 @@ constexpr const char *configurations[] = {
     "86:Rn:7s:2:5f:14:6d:10:7p:6:", // 118 Og
 };
 constexpr int FirstNewConfiguration = 105;
-static_assert(std::size(configurations) == Iupac2021Count - FirstNewConfiguration + 1);
+static_assert(std::size(configurations) == Iupac2024Count - FirstNewConfiguration + 1);
 
 // Where today's table writes a classic row differently: names misspelt in the classic table,
 // German articles, and two configurations. nullptr keeps the classic value.
@@ -280,16 +280,16 @@ constexpr ElementRow newRows[] = {
     {"Ts", "Tennessin", "Tennessine", "Tennessine", "s Tenness", 0, 0.0f, ""},
     {"Og", "Oganesson", "Oganesson", "Oganesson", "s Oganesson", 0, 0.0f, ""},
 };
-static_assert(std::size(newRows) == Iupac2021Count - ElementCount);
+static_assert(std::size(newRows) == Iupac2024Count - ElementCount);
 
-using Rows2021 = std::array<ElementRow, Iupac2021Count>;
+using Rows2021 = std::array<ElementRow, Iupac2024Count>;
 
 // Built on first use: the classic rows with today's masses and the added configurations, then
 // the new rows; then the corrections.
 Rows2021 buildRows2021()
 {
     Rows2021 rows {};
-    for (int z = 1; z <= Iupac2021Count; ++z) {
+    for (int z = 1; z <= Iupac2024Count; ++z) {
         ElementRow r = z <= ElementCount ? row(z) : newRows[z - ElementCount - 1];
         // Compiled-in constants: a shifted mass row is a programming error, caught by any test.
         if (qstrcmp(masses[z - 1].symbol, r.symbol) != 0)
@@ -323,14 +323,14 @@ const Rows2021 &rows2021()
 
 int elementCount(Edition edition)
 {
-    return edition == Edition::Iupac2021 ? Iupac2021Count : ElementCount;
+    return edition == Edition::Iupac2024 ? Iupac2024Count : ElementCount;
 }
 
 const ElementRow &row(Edition edition, int z)
 {
     if (edition == Edition::Classic109)
         return row(z);
-    Q_ASSERT(z >= 1 && z <= Iupac2021Count);
+    Q_ASSERT(z >= 1 && z <= Iupac2024Count);
     return rows2021()[z - 1];
 }
 
@@ -346,8 +346,8 @@ QString czechName(Edition edition, int z)
 
 MassSource massSource(Edition edition, int z)
 {
-    if (edition == Edition::Iupac2021) {
-        Q_ASSERT(z >= 1 && z <= Iupac2021Count);
+    if (edition == Edition::Iupac2024) {
+        Q_ASSERT(z >= 1 && z <= Iupac2024Count);
         return masses[z - 1].source;
     }
     // The classic table predates the intervals; its whole numbers are mass numbers.
@@ -362,7 +362,7 @@ void DataPrvku(Edition edition, int index, ElementInfo &info)
         return;
     }
     info.ProtonC = qint16(index);
-    if (index < 1 || index > Iupac2021Count)
+    if (index < 1 || index > Iupac2024Count)
         return; // the empty cell: everything else stays as it was
     const ElementRow &r = row(edition, index);
     info.Lat = QString::fromUtf8(r.latin);

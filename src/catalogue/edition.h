@@ -8,7 +8,7 @@
 // names it "IUPAC 2024", after its newest values).
 //
 //   Classic109  rows 1…109 of elements.cpp, untouched
-//   Iupac2021   rows 1…109: the classic electronegativities, names and configurations with
+//   Iupac2024   rows 1…109: the classic electronegativities, names and configurations with
 //               today's spellings, German genders and two ground states corrected, today's
 //               atomic weights and mass numbers, and configurations for Db…Mt;
 //               rows 110…118 (Ds…Og): names, mass numbers, configurations, no electronegativity
@@ -16,9 +16,9 @@
 // Nothing is copied: today's rows are built once from the classic rows and today's data.
 namespace PrvkyData {
 
-enum class Edition { Classic109, Iupac2021 };
+enum class Edition { Classic109, Iupac2024 };
 
-constexpr int Iupac2021Count = 118;
+constexpr int Iupac2024Count = 118;
 
 // How an edition's relative atomic mass was obtained.
 enum class MassSource {

@@ -147,7 +147,7 @@ bool hasSlovakName(PrvkyData::Edition edition, int z)
 {
     if (z <= PrvkyData::ElementCount)
         return hasSlovakName(z);
-    return edition == PrvkyData::Edition::Iupac2021 && slovakName2021(z) != nullptr;
+    return edition == PrvkyData::Edition::Iupac2024 && slovakName2021(z) != nullptr;
 }
 
 QString bareName(PrvkyData::Edition edition, int z, Language language)

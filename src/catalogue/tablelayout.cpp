@@ -134,7 +134,7 @@ RowCaption popis2()
 
 int cellCount(PrvkyData::Edition edition)
 {
-    return edition == PrvkyData::Edition::Iupac2021 ? CellCount118 : CellCount;
+    return edition == PrvkyData::Edition::Iupac2024 ? CellCount118 : CellCount;
 }
 
 GridPlace place(PrvkyData::Edition edition, int z)
@@ -157,7 +157,7 @@ int cellAt(PrvkyData::Edition edition, int row, int column)
         for (auto &r : g)
             r.fill(-1);
         for (int z = 1; z < CellCount118; ++z) {
-            const GridPlace p = place(PrvkyData::Edition::Iupac2021, z);
+            const GridPlace p = place(PrvkyData::Edition::Iupac2024, z);
             g[p.row][p.column] = z;
         }
         return g;

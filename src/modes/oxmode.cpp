@@ -78,6 +78,26 @@ void OxMode::Ox_Click(int k)
     ui.lblOx->clear();
 }
 
+// The mode enters the new table bare, so the cell it showed as selected (in BgrA) is clicked
+// again there when the new table has it.
+void OxMode::editionChanging()
+{
+    const int z = b.element.ProtonC;
+    m_reselect = b.isActive(Id) && z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA
+        ? z
+        : 0;
+    Mode::editionChanging();
+}
+
+void OxMode::editionChanged()
+{
+    Mode::editionChanged();
+    const int z = m_reselect;
+    m_reselect = 0;
+    if (z > 0 && z < b.cellCount())
+        b.ZClick(z);
+}
+
 bool OxMode::cellClick(int n, const QString &)
 {
     if (!ui.lblOx || !b.isActive(ModeId::Ox))

@@ -31,7 +31,14 @@ public:
     // The uncommon list of the button last looked up.
     QList<int> OxNebezne;
 
+protected:
+    void editionChanging() override;
+    void editionChanged() override;
+
 private:
+    // The element shown as selected when the table switches, clicked again in the new one.
+    int m_reselect = 0;
+
     // The panel, created on first entry.
     struct
     {

@@ -46,7 +46,7 @@ void PropertiesMode::createPanel()
     }
 
     // Every label of either table: "neznámé" (10) shows only in the table of 118 elements.
-    const auto all = PrvkyData::Edition::Iupac2021;
+    const auto all = PrvkyData::Edition::Iupac2024;
     for (int k = 0; k < MaxLegendCount; ++k) {
         auto *l = new ClickLabel(legendCaption(all, k), s);
         l->setObjectName(QStringLiteral("lblVl%1").arg(k));
@@ -74,7 +74,7 @@ void PropertiesMode::createPanel()
 VbColor PropertiesMode::legendColor(int k) const
 {
     if (!ui.lblVl[size_t(k)])
-        return PropertyClasses::legendColor(PrvkyData::Edition::Iupac2021, k);
+        return PropertyClasses::legendColor(PrvkyData::Edition::Iupac2024, k);
     return fromQColor(ui.lblVl[size_t(k)]->palette().color(QPalette::Window));
 }
 

@@ -125,33 +125,33 @@ const QList<int> &blinking()
 
 int legendCount(PrvkyData::Edition edition)
 {
-    return edition == PrvkyData::Edition::Iupac2021 ? LegendCount + 1 : LegendCount;
+    return edition == PrvkyData::Edition::Iupac2024 ? LegendCount + 1 : LegendCount;
 }
 
 QString legendCaption(PrvkyData::Edition edition, int k)
 {
-    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2021)
+    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2024)
         return QString::fromUtf8(unknownState.caption);
     return k >= 0 && k < LegendCount ? legendCaption(k) : QString();
 }
 
 Place legendPlace(PrvkyData::Edition edition, int k)
 {
-    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2021)
+    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2024)
         return unknownState.place;
     return k >= 0 && k < LegendCount ? legendPlace(k) : Place {0, 0, 0, 0};
 }
 
 quint32 legendColor(PrvkyData::Edition edition, int k)
 {
-    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2021)
+    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2024)
         return unknownState.color;
     return k >= 0 && k < LegendCount ? legendColor(k) : 0;
 }
 
 View legendView(PrvkyData::Edition edition, int k)
 {
-    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2021)
+    if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2024)
         return unknownState.view;
     return k >= 0 && k < LegendCount ? legendView(k) : State;
 }
@@ -160,7 +160,7 @@ const QList<int> &members(PrvkyData::Edition edition, int k)
 {
     if (edition == PrvkyData::Edition::Classic109)
         return members(k);
-    const int last = PrvkyData::Iupac2021Count;
+    const int last = PrvkyData::Iupac2024Count;
     static const QList<int> artificial = QList<int> {43, 61} + range(93, last); // Tc Pm, Np … Og
     static const QList<int> from1950 = range(97, last); // Bk … Og
     static const QList<int> unmeasured = range(FirstUnmeasuredState, last); // Fm … Og
@@ -179,7 +179,7 @@ const QList<int> &members(PrvkyData::Edition edition, int k)
 QList<int> viewLegends(PrvkyData::Edition edition, View v)
 {
     QList<int> legends = viewLegends(v);
-    if (edition == PrvkyData::Edition::Iupac2021 && v == State)
+    if (edition == PrvkyData::Edition::Iupac2024 && v == State)
         legends << UnknownStateLegend;
     return legends;
 }

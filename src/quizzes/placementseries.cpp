@@ -123,7 +123,7 @@ QString PlacementSeries::scoreText(qint64 seconds, int spatne, int nPr, const QL
 
 QString PlacementSeries::countFor(PrvkyData::Edition edition, const QString &shown)
 {
-    const auto slot = [](PrvkyData::Edition e) { return e == PrvkyData::Edition::Iupac2021; };
+    const auto slot = [](PrvkyData::Edition e) { return e == PrvkyData::Edition::Iupac2024; };
     const std::optional<PrvkyData::Edition> before = std::exchange(m_countEdition, edition);
     if (!before || *before == edition)
         return shown;

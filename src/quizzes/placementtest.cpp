@@ -10,7 +10,6 @@
 #include "quizzes/quizpaint.h"
 #include "quizzes/testlog.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -48,9 +47,8 @@ protected:
 
 } // namespace
 
-PlacementTest::PlacementTest(Board &board, const QAction *log)
+PlacementTest::PlacementTest(Board &board)
     : Mode(board, ModeId::Pozice)
-    , m_log(log)
 { }
 
 void PlacementTest::mnuLogClear_Click()
@@ -145,7 +143,7 @@ void PlacementTest::createPanel()
 void PlacementTest::showLateTip()
 {
     // The box's tooltip names the last element it leaves out, the table's last.
-    const bool full = b.edition() == PrvkyData::Edition::Iupac2021;
+    const bool full = b.edition() == PrvkyData::Edition::Iupac2024;
     ui.chbAct->setToolTip(
         QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
                        "tedy i Rutherdfordium až %1)")
@@ -264,7 +262,7 @@ void PlacementTest::PocetPr_LostFocus()
     }
 }
 
-bool PlacementTest::mayEndSeries()
+bool PlacementTest::mayChangeEdition()
 {
     if (!m_active || m_series.nBody == 0)
         return true;
@@ -344,7 +342,7 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
     Desktop::instance().message(
         b.window(), Desktop::Icon::Information, QStringLiteral("Výsledek"), result.message());
 
-    if (m_log->isChecked()) {
+    if (m_logging) {
         // The wall date, also after midnight.
         const TestLog::Entry e = result.logEntry(Desktop::instance().now().date());
         const QString path = TestLog::path();

@@ -3,7 +3,6 @@
 #include "board/mode.h"
 #include "quizzes/placementseries.h"
 
-class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +23,7 @@ public:
     static constexpr ModeId Id = ModeId::Pozice;
 
     // `log` is the item whose check mark says whether finished series are logged.
-    PlacementTest(Board &board, const QAction *log);
+    explicit PlacementTest(Board &board);
 
     void enter() override;
     void teardown() override; // KonecPozice
@@ -44,10 +43,13 @@ public:
 
     // A switch of tables ends the series in progress: true when none is in progress or the
     // user agrees to end it.
-    bool mayEndSeries();
+    bool mayChangeEdition() override;
 
     // Vymazat log: empties the test log.
     void mnuLogClear_Click();
+    // Log testu: whether a finished series is written to the test log.
+    bool logging() const { return m_logging; }
+    void setLogging(bool on) { m_logging = on; }
     // A symbol colour or a cell font was chosen: TestP follows the cells.
     void symbolColourChosen();
     void cellFontChosen();
@@ -87,7 +89,7 @@ private:
     void endOfSeries(const PlacementSeries::Result &result);
     void warnCount();
 
-    const QAction *m_log;
+    bool m_logging = false;
     PlacementSeries m_series;
     bool m_active = false;
 };

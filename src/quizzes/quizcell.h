@@ -29,7 +29,7 @@ constexpr int LastCell = 109;
 // table and Og (118) in the 118-element table.
 constexpr int lastCell(PrvkyData::Edition edition)
 {
-    return edition == PrvkyData::Edition::Iupac2021 ? PrvkyData::Iupac2021Count : LastCell;
+    return edition == PrvkyData::Edition::Iupac2024 ? PrvkyData::Iupac2024Count : LastCell;
 }
 
 constexpr bool inGroup(PrvkyData::Edition edition, Group g, int z)
@@ -60,7 +60,7 @@ inline double unitDraw(double r)
 class Cells
 {
 public:
-    static constexpr int MaxCell = PrvkyData::Iupac2021Count;
+    static constexpr int MaxCell = PrvkyData::Iupac2024Count;
 
     // Another table: every cell free, the last cell the edition's.
     void setEdition(PrvkyData::Edition edition)

@@ -37,7 +37,7 @@ bool inGroups(PrvkyData::Edition edition, int z)
 // CT_Ar's tooltip names the year of the masses it shows.
 QString massTip(PrvkyData::Edition edition)
 {
-    return edition == PrvkyData::Edition::Iupac2021
+    return edition == PrvkyData::Edition::Iupac2024
         ? QStringLiteral(" atomová relativní hmotnost (IUPAC 2024) ")
         : QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
 }

@@ -79,21 +79,9 @@ void Menu::build(QMainWindow &window)
     bar->addAction(mnuAutor);
 }
 
-void Menu::checkNotation(GroupNotation::Notation n) const
+void Menu::checkNotation(std::optional<GroupNotation::Notation> n) const
 {
     mnuIUPAC->setChecked(n == GroupNotation::Notation::IUPAC);
     mnuIUPAC_old->setChecked(n == GroupNotation::Notation::IUPAC_old);
     mnuCAS->setChecked(n == GroupNotation::Notation::CAS);
-}
-
-QString Menu::notationKey() const
-{
-    QString key; // tested in this order, the last checked one winning
-    if (mnuCAS->isChecked())
-        key = QStringLiteral("CAS");
-    if (mnuIUPAC->isChecked())
-        key = QStringLiteral("IUPAC");
-    if (mnuIUPAC_old->isChecked())
-        key = QStringLiteral("IUPAC_old");
-    return key;
 }

@@ -42,8 +42,6 @@ struct Menu
 
     // Fills the window's menu bar with the items above, unconnected.
     void build(QMainWindow &window);
-    // The notation's item alone carries the check mark.
-    void checkNotation(GroupNotation::Notation n) const;
-    // The notation whose item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
-    QString notationKey() const;
+    // The notation's item alone carries the check mark; none, no item.
+    void checkNotation(std::optional<GroupNotation::Notation> n) const;
 };

@@ -1,12 +1,9 @@
 #include "modetable.h"
 
 #include "board/board.h"
-#include "board/sharedtimer.h"
 #include "quizzes/truthtest.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -47,11 +44,7 @@ void ModeTable::enter(ModeId id)
             end(ModeId(i));
     // Active before the entry selects anything: the click handler asks for the mode.
     b.setActiveMode(id);
-    panel(id)->enter();
-    // The clipboard box stays above every panel, also where a panel's controls reach under it.
-    b.Frame->raise();
-    b.Text[8]->raise();
-    b.CT_Timer->modeEntered(); // a lit cell's blink held back by the last mode may go on here
+    panel(id)->start();
 }
 
 void ModeTable::end(ModeId id)

@@ -14,20 +14,15 @@
 //
 // Both commands are in "Nastavení", on the window's keys and in a menu on a right-click
 // anywhere on the window that has no menu of its own (a text box keeps its own); the left
-// click keeps its own rules. Nothing here changes the window, the mode or the timer: while
-// the surface is drawn, a paint filter draws the controls whose screen look the page must not
-// copy, each in its own paint event (so its type keeps its size on every device):
-//
-//   a blinking cell          at rest in BgrS, its symbol once
-//   Ga, Cs, Fr (state view)  both colours of their blink, split corner to corner, and a
-//                            note beside the legend: "bod tání 28–30 °C"
-//   flags, television        from their SVG sources as shapes (paper, PDF, SVG), or the
-//   and the atom over it     build's drawing at the output's pixel scale (PNG)
+// click keeps its own rules. The pictures themselves are SurfacePicture's, which changes
+// nothing of the window, the mode or the timer.
 //
 // Files are written whole through SafeWrite (beside the old file, then renamed) or not at all;
 // a failure names its reason. The last name, folder and type saved are offered again for the
 // session. Dialogs and messages go through Desktop; with a modal window open the commands do
 // nothing. The printer and the SVG engine come from Paper, loaded at their first use.
+
+#include "window/surfacepicture.h"
 
 #include <QObject>
 #include <QString>
@@ -74,14 +69,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // How the controls' pictures are drawn: as shapes, or as pixels at a pixel ratio.
-    struct Output
-    {
-        bool shapes;
-        qreal ratio;
-    };
-    // The surface with its controls, at the painter's origin and scale.
-    void paintSurface(QPainter &p, Output output) const;
     // Whether a right-click on `widget` opens a menu of the widget's own (a text box's).
     bool hasOwnMenu(QWidget *widget) const;
     bool busy() const;
@@ -91,6 +78,7 @@ private:
 
     Board &b;
     QWidget *m_window;
+    SurfacePicture m_picture;
     QAction *m_print = nullptr;
     QAction *m_save = nullptr;
     QMenu *m_menu = nullptr;

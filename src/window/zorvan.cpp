@@ -129,7 +129,7 @@ void Zorvan::buildModes()
     auto *ox = new OxMode(b);
     auto *mr = new FormulaMode(b);
     auto *vl = new PropertiesMode(b);
-    auto *pozice = new PlacementTest(b, m.mnuLog);
+    auto *pozice = new PlacementTest(b);
     auto *ct = new TruthTest(b, *pozice);
     QAction *colours = m.mnuBarvy0->menuAction(); // the tests mark cells by colour alone
     m_modeTable = new ModeTable(b,
@@ -145,15 +145,18 @@ void Zorvan::buildModes()
         }},
         this);
 
-    m_hover = new Hover(b, m.mnuIUPAC);
+    m_hover = new Hover(b);
     m_keyboard = new Keyboard(b, *mr, this);
     m_appearance = new AppearanceMenu(b);
 
     // The menu follows the Board's values.
     connect(&b, &Board::namesLanguageChanged, this, &Zorvan::showLanguageItems);
     connect(&b, &Board::editionChanged, this, [this](PrvkyData::Edition edition) {
-        m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
+        m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2024);
     });
+    connect(&b, &Board::groupNotationChanged, this,
+        [this] { m_menu.checkNotation(m_board->groupNotation()); });
+    connect(m.mnuLog, &QAction::toggled, pozice, &PlacementTest::setLogging);
 
     // What one part does to another.
     connect(&b, &Board::cellClicked, this, &Zorvan::ZClick);
@@ -188,7 +191,7 @@ void Zorvan::connectMenu()
     connect(m.mnuLang, &QAction::triggered, m_language, &NameLanguage::mnuLang_Click);
     connect(m.mnuAutor, &QAction::triggered, this, &Zorvan::AboutBox_Click);
     connect(m.mnuPrvky, &QAction::triggered, this, [this](bool on) {
-        setEdition(on ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109);
+        setEdition(on ? PrvkyData::Edition::Iupac2024 : PrvkyData::Edition::Classic109);
     });
     connect(m.mnuLogClear, &QAction::triggered, &panel<PlacementTest>(),
         &PlacementTest::mnuLogClear_Click);
@@ -226,9 +229,9 @@ void Zorvan::load()
             showGroupNotation(*notation);
         strLang = v->Lang;
         m_startEdition
-            = v->Prvky == 118 ? PrvkyData::Edition::Iupac2021 : PrvkyData::Edition::Classic109;
+            = v->Prvky == 118 ? PrvkyData::Edition::Iupac2024 : PrvkyData::Edition::Classic109;
     } else {
-        m_menu.mnuCAS->setChecked(true);
+        b.setGroupNotation(GroupNotation::Notation::CAS);
     }
     setBackground(b.surface(), b.Bgr);
     b.startFontColor = b.FontColor;
@@ -244,7 +247,7 @@ void Zorvan::load()
     b.T = 0;
 
     // The table of 118 elements, when it was chosen: its cells are made only then.
-    if (m_startEdition == PrvkyData::Edition::Iupac2021)
+    if (m_startEdition == PrvkyData::Edition::Iupac2024)
         b.setEdition(m_startEdition); // the names in force and the menu follow
 
     // 12. the saved mode, by exact key, in this order
@@ -258,8 +261,9 @@ void Zorvan::writeSettingsFile()
     SettingsFile::Values v;
     BoardSettings::collect(*m_board, v);
     v.Stav = strStav;
-    v.Log = m_menu.mnuLog->isChecked();
-    v.Skupiny = groupNotationKey();
+    v.Log = panel<PlacementTest>().logging();
+    const std::optional<GroupNotation::Notation> notation = m_board->groupNotation();
+    v.Skupiny = notation ? GroupNotation::key(*notation) : QString();
     v.Lang = strLang;
     BoardSettings::write(v, this, m_unattended);
 }
@@ -267,7 +271,7 @@ void Zorvan::writeSettingsFile()
 void Zorvan::showGroupNotation(GroupNotation::Notation n)
 {
     m_board->showGroupNotation(n);
-    m_menu.checkNotation(n);
+    m_menu.checkNotation(n); // also when it was in force: a click took its check mark
 }
 
 // --- modes ------------------------------------------------------------------------------------
@@ -283,26 +287,12 @@ void Zorvan::showLanguageItems()
 void Zorvan::setEdition(PrvkyData::Edition edition)
 {
     Board &b = *m_board;
-    m_menu.mnuPrvky->setChecked(edition == PrvkyData::Edition::Iupac2021);
-    if (edition == b.edition())
-        return;
-    if (isActive(ModeId::Pozice) && !panel<PlacementTest>().mayEndSeries()) {
-        m_menu.mnuPrvky->setChecked(b.edition() == PrvkyData::Edition::Iupac2021);
-        return; // the table and the series stay
-    }
-    // The names and configuration modes select the element looked up last when they are
-    // entered; the oxidation mode starts bare, so its selected cell (in BgrA) is clicked again.
-    const int z = b.element.ProtonC;
-    const bool selected = z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA;
-    m_hover->PrubehClear();
     const std::optional<ModeId> active = activeMode();
-    if (active)
-        endMode(*active);
-    b.setEdition(edition); // the names in force and the selection follow
-    if (active)
-        enterMode(*active);
-    if (active == ModeId::Ox && selected && z < b.cellCount())
-        ZClick(z);
+    if (edition != b.edition() && (!active || m_modeTable->panel(*active)->mayChangeEdition())) {
+        m_hover->PrubehClear();
+        b.setEdition(edition); // the names in force, the selection and the active mode follow
+    }
+    m_menu.mnuPrvky->setChecked(b.edition() == PrvkyData::Edition::Iupac2024);
 }
 
 // --- events -----------------------------------------------------------------------------------
@@ -382,7 +372,7 @@ void Zorvan::saveSettings()
     // 1. The active mode.
     if (const std::optional<ModeId> id = activeMode())
         strStav = m_modeTable->key(*id);
-    // 2. is read by the settings writer (groupNotationKey()); 3. the language:
+    // 2. the group notation is the Board's, read by the settings writer; 3. the language:
     strLang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");
     writeSettingsFile();
 }

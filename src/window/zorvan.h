@@ -7,7 +7,8 @@
 //   Board        what the panels share: the table with its labels and shared controls on the
 //                surface, the colours and cell font, the element last looked up, the
 //                form-level variables, the one timer CT_Timer, and the state as values (the
-//                active mode, the edition, the names language, the selection)
+//                active mode, the edition, the names language, the group notation, the
+//                selection)
 //   ModeTable    one row per mode: its panel (a Mode), its menu item, the item disabled along
 //                with it, its key in the settings file; entering and ending modes
 //   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu: each takes the Board, and
@@ -81,7 +82,6 @@ public:
     void setEdition(PrvkyData::Edition edition);
 
     // The notation whose menu item carries the check mark: "CAS", "IUPAC", "IUPAC_old" or empty.
-    QString groupNotationKey() const { return m_menu.notationKey(); }
 
     // Closing steps 1 to 4: the active mode, the notation and the language, then Zorvan.ini.
     // Also what the desktop session's end asks for while the window stays.

@@ -142,7 +142,7 @@ private Q_SLOTS:
     // element the classic table lacks turns to hydrogen when the table is switched back.
     void bothTables()
     {
-        w->setEdition(PrvkyData::Edition::Iupac2021);
+        w->setEdition(PrvkyData::Edition::Iupac2024);
         QTest::mouseClick(board().Z[118], Qt::LeftButton);
         pressCtrlI();
         QCOMPARE(sheet()->shown().symbol, QStringLiteral("Og"));
@@ -171,7 +171,7 @@ private Q_SLOTS:
             - 2 * int(lines->document()->documentMargin());
         for (int z = 1; z <= 118; ++z) {
             const SheetText::Sheet s
-                = SheetText::sheet(PrvkyData::Edition::Iupac2021, z, GroupNotation::Notation::CAS);
+                = SheetText::sheet(PrvkyData::Edition::Iupac2024, z, GroupNotation::Notation::CAS);
             for (const SheetText::Line &line : s.lines) {
                 QVERIFY2(metrics.horizontalAdvance(line.value) <= room, qPrintable(line.value));
                 QVERIFY2(metrics.horizontalAdvance(line.caption) < captionRoom,

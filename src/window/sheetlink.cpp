@@ -12,7 +12,6 @@
 SheetLink::SheetLink(Board &board, const Menu &menu, QAction *print, QAction *save, QWidget *window)
     : QObject(window)
     , b(board)
-    , m_menu(menu)
     , m_window(window)
     , m_print(print)
     , m_save(save)
@@ -39,16 +38,16 @@ SheetLink::SheetLink(Board &board, const Menu &menu, QAction *print, QAction *sa
             showIn(z);
         }
     });
-    for (QAction *a : {menu.mnuIUPAC, menu.mnuIUPAC_old, menu.mnuCAS})
-        connect(a, &QAction::triggered, this, [this] {
-            if (m_sheet)
-                showIn(m_sheet->element());
-        });
+    connect(&b, &Board::groupNotationChanged, this, [this] {
+        if (m_sheet)
+            showIn(m_sheet->element());
+    });
 }
 
 GroupNotation::Notation SheetLink::notation() const
 {
-    return GroupNotation::fromKey(m_menu.notationKey()).value_or(GroupNotation::Notation::IUPAC);
+    // Without a notation named the group labels keep their design captions, the CAS ones.
+    return b.groupNotation().value_or(GroupNotation::Notation::CAS);
 }
 
 void SheetLink::showIn(int z)

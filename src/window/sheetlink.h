@@ -46,7 +46,6 @@ private:
     void questionChanged(int z);
 
     Board &b;
-    const Menu &m_menu;
     QWidget *m_window;
     QAction *m_print;
     QAction *m_save;

@@ -31,6 +31,7 @@
 #include "catalogue/groupnotation.h"
 #include "catalogue/tablelayout.h"
 #include "platform/vbcolor.h"
+#include "zoom/zoomrules.h"
 
 #include <QFont>
 #include <QList>
@@ -123,6 +124,10 @@ public:
     // The element selected by the last click or ZClick, 0 for none (the empty cell).
     int selectedElement() const { return m_selected; }
     void setSelectedElement(int z);
+    // The zoom the user chose (and the settings file keeps); the window applies what it
+    // gives on the screen it lies on.
+    ZoomChoice zoom() const { return m_zoom; }
+    void setZoom(ZoomChoice zoom);
 
     // A click on the window's background: with no question pending, the lit and the selected
     // cell turn free; the focus goes to Blank.
@@ -137,6 +142,7 @@ Q_SIGNALS:
     void editionChanged(PrvkyData::Edition edition);
     void namesLanguageChanged(bool slovak);
     void selectionChanged(int z);
+    void zoomChanged(ZoomChoice zoom);
 
 private:
     void buildTable();
@@ -150,6 +156,7 @@ private:
     std::optional<ModeId> m_activeMode;
     bool m_slovakNames = false;
     int m_selected = 0;
+    ZoomChoice m_zoom;
     QList<QWidget *> m_fontColorControls;
     double m_text8PointSize = 9;
 };

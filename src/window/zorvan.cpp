@@ -30,6 +30,7 @@
 #include "window/keyboard.h"
 #include "window/modetable.h"
 #include "window/printout.h"
+#include "window/zoomcontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,6 +80,9 @@ Zorvan::Zorvan(QWidget *parent)
     m_menu.build(*this);
     buildModes();
     connectMenu();
+    // "Zvětšení ▸" and full screen, below the table's own settings.
+    m_zoom = new ZoomControl(*m_board, *this, m_menu.mnuOptions);
+    connect(m_zoom, &ZoomControl::ratioChanged, &panel<TruthTest>(), &TruthTest::redrawPictures);
     // "Tisk…" and "Uložit jako obrázek…": keys, right-click menu, and the end of "Nastavení",
     // the one drop-down of the bar that holds commands rather than modes.
     const auto *printout = new Printout(*m_board, this);

@@ -71,10 +71,16 @@ void apply(QWidget *window, double f)
     // Fonts, style metrics and cached pictures ask the new ratio.
     QEvent changed(QEvent::ScreenChangeInternal);
     QCoreApplication::sendEvent(handle, &changed);
+    // Every control paints itself anew at the new ratio: a control Qt thinks unchanged would
+    // keep the old pixels, now a quarter of its place at 200 %.
     window->update();
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->update();
 }
 
-void keepOnScreen(QWidget *window)
+namespace {
+
+void place(QWidget *window, bool always)
 {
     const QWindow *handle = window->windowHandle();
     QPlatformWindow *native = handle ? handle->handle() : nullptr;
@@ -83,12 +89,24 @@ void keepOnScreen(QWidget *window)
     const QRect free = handle->screen()->handle()->availableGeometry();
     const QMargins margins = native->frameMargins();
     QRect frame = native->geometry().marginsAdded(margins);
-    if (free.contains(frame))
+    if (!always && free.contains(frame))
         return;
     frame.moveCenter(free.center());
     // A window larger than the room keeps its title bar on the screen.
     frame.moveTopLeft(QPoint(std::max(frame.left(), free.left()), std::max(frame.top(), free.top())));
     native->setGeometry(frame.marginsRemoved(margins));
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    place(window, false);
+}
+
+void centre(QWidget *window)
+{
+    place(window, true);
 }
 
 } // namespace ScreenZoom

@@ -8,8 +8,8 @@
 //   apply      sets the factor and draws the window anew at it, its native size following
 //   factor     the zoom in force on a screen, 1 by default
 //   unzoomed   the screen's free area, or the whole, in logical pixels as they are at 100 %
-//   keepOnScreen  a window grown past the screen's edge is put in its middle, placed in the
-//              device's pixels (logical pixels at 125 % lie 1.25 device pixels apart)
+//   keepOnScreen  a window grown past the screen's edge is put in its middle (centre), placed
+//              in the device's pixels (logical pixels at 125 % lie 1.25 device pixels apart)
 
 #include <QRect>
 
@@ -25,5 +25,6 @@ double factor(const QScreen *screen);
 enum class Area { Free, Whole };
 QRect unzoomed(const QScreen *screen, Area area);
 void keepOnScreen(QWidget *window);
+void centre(QWidget *window);
 
 } // namespace ScreenZoom

@@ -239,6 +239,7 @@ void ZoomControl::setFullScreen(bool on)
         m_window.setFixedSize(m_normalSize);
         WindowStates::setRefused(&m_window, Qt::WindowMaximized | Qt::WindowFullScreen);
         apply();
+        ScreenZoom::centre(&m_window);
     }
     m_leave->setEnabled(on);
     showItems();

@@ -154,9 +154,9 @@ private Q_SLOTS:
             if (a->isVisible())
                 options << (a->isSeparator() ? QStringLiteral("---") : a->text());
         }
-        QCOMPARE(options.mid(options.size() - 4),
-            (QStringList {QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "---", "&Tisk…",
-                "&Uložit jako obrázek…"}));
+        QCOMPARE(options.mid(options.size() - 5),
+            (QStringList {QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "Zvětš&ení", "---",
+                "&Tisk…", "&Uložit jako obrázek…"}));
         const QList<QAction *> printing
             = w.menu().mnuOptions->actions().mid(w.menu().mnuOptions->actions().size() - 2);
         QCOMPARE(printing[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));

@@ -87,7 +87,7 @@ ZoomControl::ZoomControl(Board &board, QMainWindow &window, QMenu *options)
     table->show();
     window.setCentralWidget(stage);
 
-    m_menu = options->addMenu(tr("&Zvětšení"));
+    m_menu = options->addMenu(tr("Zvětš&ení"));
     m_menu->setObjectName(QStringLiteral("mnuZoom"));
     m_group = new QActionGroup(this);
     for (size_t i = 0; i < m_steps.size(); ++i) {

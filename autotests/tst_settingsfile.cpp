@@ -252,8 +252,8 @@ private Q_SLOTS:
         QTest::newRow("100") << QByteArray("Zoom: 100") << QByteArray();
         QTest::newRow("no step") << QByteArray("Zoom: 175") << QByteArray();
         QTest::newRow("a word") << QByteArray("Zoom: big") << QByteArray();
-        QTest::newRow("after Prvky") << QByteArray("Zoom: 300\r\nPrvky: 118")
-                                     << QByteArray("Prvky: 118\r\nZoom: 300");
+        QTest::newRow("after Prvky")
+            << QByteArray("Zoom: 300\r\nPrvky: 118") << QByteArray("Prvky: 118\r\nZoom: 300");
         QTest::newRow("no line") << QByteArray("Stav: Mr") << QByteArray();
     }
 

@@ -244,7 +244,8 @@ private Q_SLOTS:
             QTest::keyClicks(t.CT_nazev(), QStringLiteral("vodi"));
         } else {
             // A question answered in the placement test, an element selected elsewhere.
-            QTest::mouseClick(b.Z[id == ModeId::Pozice && b.T > 0 ? size_t(b.T) : 26], Qt::LeftButton);
+            QTest::mouseClick(
+                b.Z[id == ModeId::Pozice && b.T > 0 ? size_t(b.T) : 26], Qt::LeftButton);
             if (id == ModeId::Mr)
                 QTest::mouseClick(b.Z[8], Qt::LeftButton); // a formula being built
         }
@@ -286,8 +287,9 @@ private Q_SLOTS:
         QVERIFY(table.left() <= 1 || table.top() - top <= 1); // as large as the screen allows
         const QImage shot = w->grab().toImage();
         const qreal r = w->devicePixelRatioF();
-        const QPoint margin = table.left() > 2 ? QPoint(table.left() / 2, table.center().y())
-                                               : QPoint(table.center().x(), (top + table.top()) / 2);
+        const QPoint margin = table.left() > 2
+            ? QPoint(table.left() / 2, table.center().y())
+            : QPoint(table.center().x(), (top + table.top()) / 2);
         if (table.left() > 2 || table.top() - top > 2)
             QCOMPARE(shot.pixelColor((QPointF(margin) * r).toPoint()), toQColor(b.Bgr));
         ElementCell *h = b.Z[1];

@@ -9,7 +9,10 @@ namespace {
 // The window at 100 %: the table's client area and a menu bar of 20 pixels.
 constexpr QSize Window {611, 411};
 
-QSize room(int width, int height) { return {width, height}; }
+QSize room(int width, int height)
+{
+    return {width, height};
+}
 
 } // namespace
 
@@ -106,7 +109,7 @@ private Q_SLOTS:
         QFETCH(int, up);
         QFETCH(int, down);
         QCOMPARE(ZoomRules::stepUp(current, Window, room).value_or(0), up);
-        QCOMPARE(ZoomRules::stepDown(current, Window, room).value_or(0), down);
+        QCOMPARE(ZoomRules::stepDown(current).value_or(0), down);
     }
 };
 

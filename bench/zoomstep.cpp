@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
             std::printf("  to %3d %%: %6.1f ms\n", percent, ms);
         }
     }
-    std::printf("slowest step %.1f ms (budget 300 ms): %s\n", slowest,
-        slowest < 300 ? "met" : "NOT met");
+    std::printf(
+        "slowest step %.1f ms (budget 300 ms): %s\n", slowest, slowest < 300 ? "met" : "NOT met");
     return slowest < 300 ? 0 : 2;
 }

@@ -52,8 +52,8 @@ void apply(QWidget *window, double f)
     if (!screen || std::abs(factor(screen) - f) < 1e-9)
         return;
     if (!factors().contains(screen)) {
-        QObject::connect(screen, &QObject::destroyed, screen,
-            [screen] { factors().remove(screen); });
+        QObject::connect(
+            screen, &QObject::destroyed, screen, [screen] { factors().remove(screen); });
     }
     factors().insert(screen, f);
     QHighDpiScaling::setScreenFactor(screen, f);
@@ -93,7 +93,8 @@ void place(QWidget *window, bool always)
         return;
     frame.moveCenter(free.center());
     // A window larger than the room keeps its title bar on the screen.
-    frame.moveTopLeft(QPoint(std::max(frame.left(), free.left()), std::max(frame.top(), free.top())));
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), free.left()), std::max(frame.top(), free.top())));
     native->setGeometry(frame.marginsRemoved(margins));
 }
 

@@ -123,8 +123,7 @@ bool SettingsFile::Values::operator==(const Values &o) const
     return Stav == o.Stav && Font == o.Font && Size == o.Size && Bold == o.Bold
         && Italic == o.Italic && BgrS == o.BgrS && BgrA == o.BgrA && BgrT == o.BgrT && Bgr == o.Bgr
         && FontColor == o.FontColor && FontColorZn == o.FontColorZn && Log == o.Log
-        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky
-        && Zoom == o.Zoom;
+        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky && Zoom == o.Zoom;
 }
 
 QString SettingsFile::path()

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -111,7 +112,8 @@ ZoomControl::ZoomControl(Board &board, QMainWindow &window, QMenu *options)
     });
     m_menu->addSeparator();
     m_in = m_menu->addAction(tr("Zvětšit"));
-    m_in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_in->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(m_in, &QAction::triggered, this, [this] { step(true); });
     m_out = m_menu->addAction(tr("Zmenšit"));
     m_out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
@@ -198,7 +200,7 @@ void ZoomControl::showItems()
     m_fit->setChecked(!m_fullScreen && inForce.fit);
     const double current = m_fullScreen ? 1.0 : m_factor;
     m_in->setEnabled(m_fullScreen || ZoomRules::stepUp(current, window, free).has_value());
-    m_out->setEnabled(!m_fullScreen && ZoomRules::stepDown(current, window, free).has_value());
+    m_out->setEnabled(!m_fullScreen && ZoomRules::stepDown(current).has_value());
     m_full->setChecked(m_fullScreen);
 }
 
@@ -211,7 +213,7 @@ void ZoomControl::step(bool up)
     const QSize window = windowSize();
     const QSize free = room();
     const std::optional<int> next = up ? ZoomRules::stepUp(m_factor, window, free)
-                                       : ZoomRules::stepDown(m_factor, window, free);
+                                       : ZoomRules::stepDown(m_factor);
     if (next)
         b.setZoom(ZoomChoice {*next, false});
 }
@@ -262,6 +264,10 @@ bool ZoomControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window) {
         if (event->type() == QEvent::Show) {
+            // A window moved to another screen takes the zoom there.
+            if (const QWindow *handle = m_window.windowHandle())
+                connect(handle, &QWindow::screenChanged, this, &ZoomControl::apply,
+                    Qt::UniqueConnection);
             // Now the frame and the screen are known: the zoom may need less room than guessed,
             // and pictures made before the first showing may be for another ratio.
             QTimer::singleShot(0, this, [this] {

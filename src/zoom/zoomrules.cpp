@@ -33,8 +33,8 @@ double fitFactor(QSize window, QSize room)
 {
     if (window.isEmpty() || room.isEmpty())
         return 1;
-    const double f = std::min(
-        double(room.width()) / window.width(), double(room.height()) / window.height());
+    const double f
+        = std::min(double(room.width()) / window.width(), double(room.height()) / window.height());
     // Rounded down to a thousandth, so that rounding the window's pixels never spills over.
     return std::max(1.0, std::floor(f * 1000) / 1000);
 }
@@ -74,7 +74,7 @@ std::optional<int> stepUp(double current, QSize window, QSize room)
     return std::nullopt;
 }
 
-std::optional<int> stepDown(double current, QSize window, QSize room)
+std::optional<int> stepDown(double current)
 {
     for (auto it = Steps.rbegin(); it != Steps.rend(); ++it) {
         if (*it / 100.0 < current - Same)

@@ -47,8 +47,9 @@ bool fits(int percent, QSize window, QSize room);
 double factor(ZoomChoice choice, QSize window, QSize room);
 // The step a choice gives there: the choice itself, or the largest step that fits.
 ZoomChoice inForce(ZoomChoice choice, QSize window, QSize room);
-// The next offered step above or below the factor in force; nothing past the last.
+// The next offered step above or below the factor in force; nothing past the last. Every step
+// below one that fits fits too.
 std::optional<int> stepUp(double current, QSize window, QSize room);
-std::optional<int> stepDown(double current, QSize window, QSize room);
+std::optional<int> stepDown(double current);
 
 } // namespace ZoomRules

@@ -313,13 +313,13 @@ private Q_SLOTS:
         QCOMPARE(plain.count("\r\n"), 14);
 
         QVERIFY(showWindow());
-        QVERIFY(zoomTo(125));
+        QVERIFY(zoomTo(150));
         w->close();
-        QCOMPARE(readIni(), plain + "Zoom: 125\r\n");
+        QCOMPARE(readIni(), plain + "Zoom: 150\r\n");
 
         QVERIFY(showWindow());
-        QCOMPARE(w->devicePixelRatioF(), screenRatio() * 1.25);
-        QVERIFY(w->zoom().stepAction(125)->isChecked());
+        QCOMPARE(w->devicePixelRatioF(), screenRatio() * 1.5);
+        QVERIFY(w->zoom().stepAction(150)->isChecked());
         QVERIFY(zoomTo(100));
         w->close();
         QCOMPARE(readIni(), plain);

@@ -8,6 +8,7 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/zoomcontrol.h"
 #include "window/zorvan.h"
 
 #include <QAccessible>
@@ -89,13 +90,13 @@ class TestAccessibility : public QObject, public WindowFixture
             QTest::mouseClick(w.panel<TruthTest>().CT_obr(), Qt::LeftButton);
     }
 
-    // Every shown control of the window (but `skip`, a plain container) says what it is, a
+    // Every shown control of the window (but `skip`, plain containers) says what it is, a
     // role and never the bare "client" of an unnamed widget, and has a name unless it shows
     // nothing. `seen` counts the controls looked at.
-    void sweepShown(QWidget *window, QWidget *skip, int &seen)
+    void sweepShown(QWidget *window, const QList<QWidget *> &skip, int &seen)
     {
         for (QWidget *c : window->findChildren<QWidget *>()) {
-            if (c->isWindow() || !c->isVisible() || c == skip)
+            if (c->isWindow() || !c->isVisible() || skip.contains(c))
                 continue;
             QAccessibleInterface *i = accessible(c);
             const QString what
@@ -227,7 +228,8 @@ private Q_SLOTS:
         if (ModeId(mode) == ModeId::Vl) // and the legends of a view
             QTest::mouseClick(w->panel<PropertiesMode>().btnVl()[0], Qt::LeftButton);
         int seen = 0;
-        sweepShown(w.get(), w->board().surface(), seen);
+        // The surface and the stage it lies on (centred on it in full screen).
+        sweepShown(w.get(), {w->board().surface(), w->board().surface()->parentWidget()}, seen);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(seen > 109); // the cells at least were looked at
@@ -249,7 +251,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(shownAtom());
         int seen = 0;
-        sweepShown(&dialog, nullptr, seen);
+        sweepShown(&dialog, {}, seen);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(seen > 5);
@@ -370,7 +372,7 @@ private Q_SLOTS:
         withLetters.sort();
         QStringList expected = {"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr",
             "&Vlastnosti", "&Test", "Na&stavení", "O &autorovi", "&Log testu", "&Vymazat log",
-            "O&značení skupin", "Ta&bulka 118 prvků (IUPAC 2024)", "&Tisk…",
+            "O&značení skupin", "Ta&bulka 118 prvků (IUPAC 2024)", "Zvětš&ení", "&Tisk…",
             "&Uložit jako obrázek…", "&Karta prvku…"};
         expected.sort();
         QCOMPARE(withLetters, expected);
@@ -427,6 +429,10 @@ private Q_SLOTS:
             if (w->panel<TruthTest>().pictureShown())
                 QTest::mouseClick(w->panel<TruthTest>().CT_obr(), Qt::LeftButton);
             w->enterMode(item.action == w->menu().mnuNazvy ? ModeId::Eln : ModeId::Nazvy);
+            // A zoom step the screen has no room for is greyed out by design.
+            const bool zoomItem = item.path.contains(w->zoom().menu()->menuAction());
+            if (zoomItem && !item.action->isEnabled())
+                continue;
             QVERIFY2(item.action->isEnabled(), qPrintable(what));
             QSignalSpy triggered(item.action, &QAction::triggered);
 
@@ -464,6 +470,10 @@ private Q_SLOTS:
             }
             QTRY_COMPARE_WITH_TIMEOUT(triggered.count(), 1, 2000);
             QVERIFY2(!QApplication::activePopupWidget(), qPrintable(what));
+            if (zoomItem) { // the next item at 100 % again
+                w->zoom().setFullScreen(false);
+                w->board().setZoom(ZoomChoice {});
+            }
         }
     }
 };

@@ -157,8 +157,8 @@ private Q_SLOTS:
                 options << (a->isSeparator() ? QStringLiteral("---") : a->text());
         }
         QCOMPARE(options.mid(options.size() - 5),
-            (QStringList {QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "---", "&Tisk…",
-                "&Uložit jako obrázek…", "&Karta prvku…"}));
+            (QStringList {QStringLiteral("Zvětš&ení"), "---", "&Tisk…", "&Uložit jako obrázek…",
+                "&Karta prvku…"}));
         const QList<QAction *> commands
             = w.menu().mnuOptions->actions().mid(w.menu().mnuOptions->actions().size() - 3);
         QCOMPARE(commands[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));

@@ -240,6 +240,39 @@ private Q_SLOTS:
         QVERIFY(SettingsFile::parse(out, czech).values == v);
     }
 
+    // The zoom is one more line after the others, written only when it is not 100 %; a word
+    // that names no choice reads as 100 %.
+    void zoomLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("written"); // the line written, empty for none
+        QTest::newRow("150") << QByteArray("Zoom: 150") << QByteArray("Zoom: 150");
+        QTest::newRow("fit") << QByteArray("Zoom: fit") << QByteArray("Zoom: fit");
+        QTest::newRow("Fit, blanks") << QByteArray("Zoom:  Fit ") << QByteArray("Zoom: fit");
+        QTest::newRow("100") << QByteArray("Zoom: 100") << QByteArray();
+        QTest::newRow("no step") << QByteArray("Zoom: 175") << QByteArray();
+        QTest::newRow("a word") << QByteArray("Zoom: big") << QByteArray();
+        QTest::newRow("after Prvky")
+            << QByteArray("Zoom: 300\r\nPrvky: 118") << QByteArray("Prvky: 118\r\nZoom: 300");
+        QTest::newRow("no line") << QByteArray("Stav: Mr") << QByteArray();
+    }
+
+    void zoomLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, written);
+        const Values v = SettingsFile::parse(content, czech).values;
+        const QByteArray out = SettingsFile::format(v, czech);
+        if (written.isEmpty()) {
+            QVERIFY(!out.contains("Zoom"));
+            QCOMPARE(v.Zoom, ZoomChoice {});
+            QCOMPARE(out.count("\r\n"), 14);
+        } else {
+            QVERIFY2(out.endsWith("Lang: \r\n" + written + "\r\n"), out.constData());
+        }
+        QVERIFY(SettingsFile::parse(out, czech).values == v);
+    }
+
     void writesEachValueAsRead_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -1,8 +1,9 @@
 # Shared by the benchmark scripts (sourced): a work folder and an Xvfb of their own on a display
 # Xvfb picks itself, both gone at exit, with any program whose PID is left in $app. The scripts
 # then run in the work folder, where no settings file makes every start the default one.
+# ZORVAN_BENCH_SCREEN gives another screen size than 1024x768.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -noreset -screen 0 "${ZORVAN_BENCH_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp 3>"$work/display" \
     >/dev/null 2>&1 &
 xvfb=$!
 app=""

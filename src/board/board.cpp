@@ -300,3 +300,11 @@ void Board::setSelectedElement(int z)
     m_selected = z;
     Q_EMIT selectionChanged(z);
 }
+
+void Board::setZoom(ZoomChoice zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    Q_EMIT zoomChanged(zoom);
+}

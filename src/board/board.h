@@ -32,6 +32,7 @@
 #include "catalogue/groupnotation.h"
 #include "catalogue/tablelayout.h"
 #include "platform/vbcolor.h"
+#include "zoom/zoomrules.h"
 
 #include <QFont>
 #include <QList>
@@ -131,6 +132,10 @@ public:
     // The element selected by the last click or ZClick, 0 for none (the empty cell).
     int selectedElement() const { return m_selected; }
     void setSelectedElement(int z);
+    // The zoom the user chose (and the settings file keeps); the window applies what it
+    // gives on the screen it lies on.
+    ZoomChoice zoom() const { return m_zoom; }
+    void setZoom(ZoomChoice zoom);
 
     // A click on the window's background: with no question pending, the lit and the selected
     // cell turn free; the focus goes to Blank.
@@ -152,6 +157,7 @@ Q_SIGNALS:
     void questionChanged(int z);
     // A right-click (or the menu key) on the cell of element z, at a point of the screen.
     void cellMenuRequested(int z, const QPoint &globalPos);
+    void zoomChanged(ZoomChoice zoom);
 
 private:
     void buildTable();
@@ -166,6 +172,7 @@ private:
     bool m_slovakNames = false;
     std::optional<GroupNotation::Notation> m_notation;
     int m_selected = 0;
+    ZoomChoice m_zoom;
     QList<QWidget *> m_fontColorControls;
     double m_text8PointSize = 9;
 };

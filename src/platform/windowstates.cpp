@@ -9,6 +9,12 @@ void WindowStates::refuse(QWidget *window, Qt::WindowStates refused)
     new WindowStates(window, refused);
 }
 
+void WindowStates::setRefused(QWidget *window, Qt::WindowStates refused)
+{
+    if (auto *watcher = window->findChild<WindowStates *>(QString(), Qt::FindDirectChildrenOnly))
+        watcher->m_refused = refused;
+}
+
 WindowStates::WindowStates(QWidget *window, Qt::WindowStates refused)
     : QObject(window)
     , m_window(window)

@@ -20,6 +20,8 @@ class WindowStates : public QObject
 public:
     // Watches `window` (a top-level widget) for its lifetime.
     static void refuse(QWidget *window, Qt::WindowStates refused);
+    // Changes what a watched window refuses: full screen is the window's own to take (F11).
+    static void setRefused(QWidget *window, Qt::WindowStates refused);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,7 +31,7 @@ private:
     void watchHandle();
 
     QWidget *m_window;
-    const Qt::WindowStates m_refused;
+    Qt::WindowStates m_refused;
     QWindow *m_handle = nullptr; // the native window whose state changes are watched
     bool m_putting = false; // putting a state back
 };

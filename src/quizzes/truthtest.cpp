@@ -124,6 +124,12 @@ void TruthTest::createPanel()
     drawAtomFrames();
 }
 
+void TruthTest::redrawPictures()
+{
+    if (ui.CT_obr)
+        drawAtomFrames();
+}
+
 void TruthTest::drawAtomFrames()
 {
     // Each frame is the part of the television's screen it covers with the atom painted on

@@ -45,6 +45,9 @@ public:
     // `CT`: draws the next element into T and tmpTestZn, looks it up into the board's element
     // and returns its relative atomic mass.
     double CT();
+    // The atom's frames drawn anew from the picture, once the window's pixel ratio changed
+    // (a change of zoom).
+    void redrawPictures();
 
     const TruthSeries &series() const { return m_series; }
     // The caption of CT_err as the test writes it, lines broken by CR LF.

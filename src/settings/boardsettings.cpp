@@ -31,6 +31,7 @@ void apply(Board &b, const SettingsFile::Values &v)
     b.Bgr = v.Bgr;
     b.FontColor = v.FontColor;
     b.FontColorZn = v.FontColorZn;
+    b.setZoom(v.Zoom);
 }
 
 } // namespace
@@ -94,6 +95,7 @@ void collect(const Board &b, SettingsFile::Values &v)
     v.FontColor = b.FontColor;
     v.FontColorZn = b.FontColorZn;
     v.Prvky = b.elementCount();
+    v.Zoom = b.zoom();
 }
 
 void write(const SettingsFile::Values &v, QWidget *parent, bool unattended)

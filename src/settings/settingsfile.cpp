@@ -111,6 +111,8 @@ void applyLine(QByteArrayView line, SettingsFile::ReadResult &r, const QLocale &
         v.Lang = text();
     } else if (key == "Prvky") {
         v.Prvky = raw == "118" ? 118 : 109;
+    } else if (key == "Zoom") {
+        v.Zoom = ZoomRules::fromKey(text()).value_or(ZoomChoice {});
     }
 }
 
@@ -121,7 +123,7 @@ bool SettingsFile::Values::operator==(const Values &o) const
     return Stav == o.Stav && Font == o.Font && Size == o.Size && Bold == o.Bold
         && Italic == o.Italic && BgrS == o.BgrS && BgrA == o.BgrA && BgrT == o.BgrT && Bgr == o.Bgr
         && FontColor == o.FontColor && FontColorZn == o.FontColorZn && Log == o.Log
-        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky;
+        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky && Zoom == o.Zoom;
 }
 
 QString SettingsFile::path()
@@ -213,6 +215,8 @@ QByteArray SettingsFile::format(const Values &v, const QLocale &locale)
     // Only while the 118-element table is chosen: the classic file stays the fourteen lines.
     if (v.Prvky == 118)
         out += "Prvky: 118\r\n";
+    if (!v.Zoom.isDefault())
+        out += "Zoom: " + ZoomRules::key(v.Zoom).toLatin1() + "\r\n";
     return out;
 }
 

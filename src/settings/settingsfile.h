@@ -1,14 +1,17 @@
 #pragma once
 
+#include "zoom/zoomrules.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 
 // Zorvan.ini: the settings that survive a restart, fourteen "Key: value" lines in
-// Windows-1250 with CR LF, and a fifteenth, "Prvky: 118", while the 118-element table is on. The
-// reader takes what it can use from any file, however damaged, and never fails; the writer replaces
-// the file whole or leaves it as it was. Neither knows the window: they trade plain values.
+// Windows-1250 with CR LF, then "Prvky: 118" while the 118-element table is on and "Zoom: 150"
+// while the window is zoomed. The reader takes what it can use from any file, however damaged,
+// and never fails; the writer replaces the file whole or leaves it as it was. Neither knows the
+// window: they trade plain values.
 class SettingsFile
 {
 public:
@@ -31,6 +34,8 @@ public:
         QString Lang; // "sk" for Slovak names; anything else is Czech
         // 118 for the table of 118 elements; its line "Prvky: 118" is written only then.
         int Prvky = 109;
+        // The zoom chosen; its line "Zoom: 150" or "Zoom: fit" is written only when not 100 %.
+        ZoomChoice Zoom;
 
         bool operator==(const Values &o) const;
     };

@@ -6,8 +6,8 @@
 //   Test ▸        umístění v tabulce, hodina pravdy (ČT)                the two tests' items
 //   Nastavení ▸   Písmo, Barvy ▸ (six roles), Log testu, Vymazat log, Označení skupin ▸
 //                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2024), the hidden
-//                 Slovenské názvy; the window adds ─── Tisk… Ctrl+P, Uložit jako obrázek…
-//                 Ctrl+Shift+S (the printout's)
+//                 Slovenské názvy; the window adds Zvětšení ▸ (the zoom's), ─── Tisk… Ctrl+P,
+//                 Uložit jako obrázek… Ctrl+Shift+S (the printout's)
 //   -> CZ / -> SK  O autorovi
 //
 // The window builds it and connects the items; a helper that reads an item (the log's check

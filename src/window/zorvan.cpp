@@ -31,6 +31,7 @@
 #include "window/modetable.h"
 #include "window/printout.h"
 #include "window/sheetlink.h"
+#include "window/zoomcontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +81,9 @@ Zorvan::Zorvan(QWidget *parent)
     m_menu.build(*this);
     buildModes();
     connectMenu();
+    // "Zvětšení ▸" and full screen, below the table's own settings.
+    m_zoom = new ZoomControl(*m_board, *this, m_menu.mnuOptions);
+    connect(m_zoom, &ZoomControl::ratioChanged, &panel<TruthTest>(), &TruthTest::redrawPictures);
     // "Tisk…" and "Uložit jako obrázek…": keys, right-click menu, and the end of "Nastavení",
     // the one drop-down of the bar that holds commands rather than modes.
     const auto *printout = new Printout(*m_board, this);

@@ -11,8 +11,8 @@
 //                selection)
 //   ModeTable    one row per mode: its panel (a Mode), its menu item, the item disabled along
 //                with it, its key in the settings file; entering and ending modes
-//   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu: each takes the Board, and
-//                whatever one needs of another is connected here
+//   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu, ZoomControl: each takes the
+//                Board, and whatever one needs of another is connected here
 //   settings     BoardSettings maps Zorvan.ini to the Board; the window adds its own keys
 //
 // The menu's check marks and enabled flags follow the Board's values through its signals.
@@ -35,6 +35,7 @@ class Hover;
 class Keyboard;
 class NameLanguage;
 class QAction;
+class ZoomControl;
 
 class Zorvan : public QMainWindow
 {
@@ -55,6 +56,7 @@ public:
     Keyboard &keyboard() const { return *m_keyboard; }
     NameLanguage &language() const { return *m_language; }
     AppearanceMenu &appearance() const { return *m_appearance; }
+    ZoomControl &zoom() const { return *m_zoom; }
 
     QString strStav; // mode key read at start-up and written at closing
     QString strLang; // "cz" or "sk"
@@ -115,6 +117,7 @@ private:
     Keyboard *m_keyboard = nullptr;
     NameLanguage *m_language = nullptr;
     AppearanceMenu *m_appearance = nullptr;
+    ZoomControl *m_zoom = nullptr;
     PrvkyData::Edition m_startEdition = PrvkyData::Edition::Classic109; // from Zorvan.ini
     bool m_pressOnSurface = false;
     bool m_awayInAbout = false; // the window was left for the About dialog

@@ -371,7 +371,7 @@ private Q_SLOTS:
         QStringList expected = {"&Názvy prvků", "&Elektronová konfigurace", "&Ox. čísla", "&Mr",
             "&Vlastnosti", "&Test", "Na&stavení", "O &autorovi", "&Log testu", "&Vymazat log",
             "O&značení skupin", "Ta&bulka 118 prvků (IUPAC 2024)", "&Tisk…",
-            "&Uložit jako obrázek…"};
+            "&Uložit jako obrázek…", "&Karta prvku…"};
         expected.sort();
         QCOMPARE(withLetters, expected);
     }

@@ -149,19 +149,21 @@ private Q_SLOTS:
             (QStringList {"Políčko pozadí", "Políčko po kliknutí", "Políčko průběžně", "Pozadí",
                 "Písmo značky", "Písmo ostatní"}));
         QCOMPARE(w.menu().mnuGr->title(), QStringLiteral("O&značení skupin"));
-        // Printing at the end of "Nastavení", apart from the settings, with its keys.
+        // Printing and the data sheet at the end of "Nastavení", apart from the settings, with
+        // their keys.
         QStringList options;
         for (QAction *a : w.menu().mnuOptions->actions()) {
             if (a->isVisible())
                 options << (a->isSeparator() ? QStringLiteral("---") : a->text());
         }
-        QCOMPARE(options.mid(options.size() - 4),
+        QCOMPARE(options.mid(options.size() - 5),
             (QStringList {QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "---", "&Tisk…",
-                "&Uložit jako obrázek…"}));
-        const QList<QAction *> printing
-            = w.menu().mnuOptions->actions().mid(w.menu().mnuOptions->actions().size() - 2);
-        QCOMPARE(printing[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(printing[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+                "&Uložit jako obrázek…", "&Karta prvku…"}));
+        const QList<QAction *> commands
+            = w.menu().mnuOptions->actions().mid(w.menu().mnuOptions->actions().size() - 3);
+        QCOMPARE(commands[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(commands[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(commands[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     }
 
     void entryDisablesOnlyItsItems_data()

@@ -584,7 +584,10 @@ private Q_SLOTS:
         const VbColor iron = board().Z[26]->background();
 
         clickAt(target, Qt::RightButton, at);
-        QMenu *menu = printout().contextMenu();
+        // A cell's menu is its own, with the data sheet first and the two commands after it.
+        const bool cell = place == QLatin1String("cell");
+        QMenu *menu
+            = cell ? w->findChild<QMenu *>(QStringLiteral("cellMenu")) : printout().contextMenu();
         if (!offered) {
             QVERIFY(!menu || !menu->isVisible());
             if (QWidget *own = QApplication::activePopupWidget())
@@ -593,11 +596,12 @@ private Q_SLOTS:
         }
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Tisk…"));
-        QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("&Uložit jako obrázek…"));
-        QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(menu->actions().size(), cell ? 4 : 2);
+        const QList<QAction *> commands = menu->actions().mid(cell ? 2 : 0);
+        QCOMPARE(commands[0]->text(), QStringLiteral("&Tisk…"));
+        QCOMPARE(commands[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(commands[1]->text(), QStringLiteral("&Uložit jako obrázek…"));
+        QCOMPARE(commands[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         menu->close();
         QCOMPARE(board().Z[26]->background(), iron); // the right click is no click
 

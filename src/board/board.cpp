@@ -87,6 +87,10 @@ ElementCell *Board::makeCell(int z)
         cell->setToolTip(QStringLiteral("  %1  ").arg(PrvkyData::czechName(m_edition, z)));
     }
     connect(cell, &ElementCell::clicked, this, &Board::ZClick);
+    // A cell's right-click menu is the window's to make; the printout's menu stays elsewhere.
+    cell->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cell, &QWidget::customContextMenuRequested, this,
+        [this, cell, z](const QPoint &at) { Q_EMIT cellMenuRequested(z, cell->mapToGlobal(at)); });
     return cell;
 }
 
@@ -238,6 +242,14 @@ void Board::applyFontColor()
 {
     for (QWidget *w : std::as_const(m_fontColorControls))
         setTextColor(w, FontColor);
+}
+
+void Board::setQuestion(int z)
+{
+    if (T == z)
+        return;
+    T = z;
+    Q_EMIT questionChanged(z);
 }
 
 void Board::backgroundClick()

@@ -36,6 +36,7 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <array>
 #include <optional>
 
@@ -136,6 +137,8 @@ public:
     void backgroundClick();
     // Selects an element as a click on its cell does.
     void ZClick(int index) { Q_EMIT cellClicked(index); }
+    // A test asks for element z (T = z), or none is pending (0); questionChanged follows.
+    void setQuestion(int z);
 
 Q_SIGNALS:
     void cellClicked(int index);
@@ -146,6 +149,9 @@ Q_SIGNALS:
     void namesLanguageChanged(bool slovak);
     void groupNotationChanged();
     void selectionChanged(int z);
+    void questionChanged(int z);
+    // A right-click (or the menu key) on the cell of element z, at a point of the screen.
+    void cellMenuRequested(int z, const QPoint &globalPos);
 
 private:
     void buildTable();

@@ -203,7 +203,7 @@ void PlacementTest::teardown()
         return;
     m_active = false;
     b.tmpTestZn = qint16(m_series.leave());
-    b.T = 0;
+    b.setQuestion(0);
     ui.TestP->hide();
     Quiz::restoreCells(b);
     for (QWidget *c : {static_cast<QWidget *>(b.Dobre), static_cast<QWidget *>(b.Spatne),
@@ -216,7 +216,7 @@ void PlacementTest::teardown()
 
 void PlacementTest::showAsked()
 {
-    b.T = m_series.T;
+    b.setQuestion(m_series.T);
     ui.TestP->setText(b.Z[m_series.T]->text());
 }
 
@@ -338,7 +338,7 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
     // The finished series still shows while the result is read: its colours, its counts and
     // its last symbol in TestP.
     showCounts(result.dobre, result.spatne);
-    b.T = m_series.T;
+    b.setQuestion(m_series.T);
     Desktop::instance().message(
         b.window(), Desktop::Icon::Information, QStringLiteral("Výsledek"), result.message());
 

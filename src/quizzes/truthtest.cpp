@@ -212,7 +212,7 @@ void TruthTest::showCounts()
 double TruthTest::CT()
 {
     const int t = m_series.draw(b.tmpTestZn, [] { return Desktop::instance().random(); });
-    b.T = t;
+    b.setQuestion(t);
     b.tmpTestZn = qint16(t);
     PrvkyData::DataPrvku(b.edition(), t, b.element);
     return b.element.Ar;
@@ -287,7 +287,7 @@ void TruthTest::teardown()
     Quiz::restoreCells(b);
     m_series.leave();
     showCounts();
-    b.T = 0;
+    b.setQuestion(0);
     b.Blank->setFocus();
 }
 

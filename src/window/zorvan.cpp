@@ -30,6 +30,7 @@
 #include "window/keyboard.h"
 #include "window/modetable.h"
 #include "window/printout.h"
+#include "window/sheetlink.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +85,7 @@ Zorvan::Zorvan(QWidget *parent)
     const auto *printout = new Printout(*m_board, this);
     m_menu.mnuOptions->addSeparator();
     m_menu.mnuOptions->addActions({printout->printAction(), printout->saveAction()});
+    new SheetLink(*m_board, m_menu, printout->printAction(), printout->saveAction(), this);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(

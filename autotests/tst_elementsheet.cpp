@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(gases.size(), 11);
         QCOMPARE(liquids.size(), 2);
         const auto classic = PrvkyData::Edition::Classic109;
-        const auto full = PrvkyData::Edition::Iupac2021;
+        const auto full = PrvkyData::Edition::Iupac2024;
         QCOMPARE(gases, classMembers(classic, 0));
         QCOMPARE(liquids, classMembers(classic, PropertyClasses::LiquidLegend));
         QCOMPARE(gases, classMembers(full, 0));
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, value);
         QCOMPARE(
-            line(SheetText::sheet(PrvkyData::Edition::Iupac2021, z, GroupNotation::Notation::IUPAC),
+            line(SheetText::sheet(PrvkyData::Edition::Iupac2024, z, GroupNotation::Notation::IUPAC),
                 caption),
             value);
     }
@@ -233,7 +233,7 @@ private Q_SLOTS:
     {
         using N = GroupNotation::Notation;
         const auto classic = PrvkyData::Edition::Classic109;
-        const auto full = PrvkyData::Edition::Iupac2021;
+        const auto full = PrvkyData::Edition::Iupac2024;
         const SheetText::Sheet fe = SheetText::sheet(classic, 26, N::CAS);
         QCOMPARE(fe.symbol, QStringLiteral("Fe"));
         QCOMPARE(line(fe, QStringLiteral("Skupina")), QStringLiteral("VIIIB"));

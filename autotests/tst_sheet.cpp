@@ -132,7 +132,7 @@ private Q_SLOTS:
     // element the classic table lacks turns to hydrogen when the table is switched back.
     void bothTables()
     {
-        w->setEdition(PrvkyData::Edition::Iupac2021);
+        w->setEdition(PrvkyData::Edition::Iupac2024);
         QTest::mouseClick(board().Z[118], Qt::LeftButton);
         pressCtrlI();
         QCOMPARE(sheet()->shown().symbol, QStringLiteral("Og"));

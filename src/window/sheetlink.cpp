@@ -47,7 +47,7 @@ SheetLink::SheetLink(Board &board, const Menu &menu, QAction *print, QAction *sa
 
 GroupNotation::Notation SheetLink::notation() const
 {
-    return GroupNotation::fromKey(m_menu.notationKey()).value_or(GroupNotation::Notation::IUPAC);
+    return b.groupNotation().value_or(GroupNotation::Notation::IUPAC);
 }
 
 void SheetLink::showIn(int z)

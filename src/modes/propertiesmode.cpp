@@ -85,7 +85,8 @@ void PropertiesMode::createPanel()
         b.addFontColorControl(w);
     connect(ui.trends->chooser, &QComboBox::activated, this,
         [this](int index) { showQuantity(Trends::Quantity(index)); });
-    connect(ui.trends->temperature, &QSlider::valueChanged, this, &PropertiesMode::temperatureMoved);
+    connect(
+        ui.trends->temperature, &QSlider::valueChanged, this, &PropertiesMode::temperatureMoved);
     connect(ui.trends->roomTemperature, &QPushButton::clicked, this,
         [this] { setTemperature(Trends::RoomCentikelvin); });
     connect(ui.trends->timeline, &QSlider::valueChanged, this, &PropertiesMode::timelineMoved);
@@ -208,9 +209,9 @@ void PropertiesMode::showTrendControls(std::optional<View> view)
     }
     t.temperatureCaption->setText(Trends::temperatureText(Trends::RoomCentikelvin, QLocale()));
     t.roomTemperature->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(t.temperature), static_cast<QWidget *>(t.temperatureCaption),
-             static_cast<QWidget *>(t.roomTemperature)})
-        w->setVisible(view == State);
+    t.temperature->setVisible(view == State);
+    t.temperatureCaption->setVisible(view == State);
+    t.roomTemperature->setVisible(view == State);
     {
         const QSignalBlocker still(t.timeline);
         t.timeline->setValue(t.timeline->maximum());
@@ -310,8 +311,8 @@ bool PropertiesMode::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ToolTip && m_quantity) {
         auto *cell = qobject_cast<ElementCell *>(watched);
         if (cell && cell->index() >= 1 && cell->index() < b.cellCount()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
-                cellToolTip(cell->index()), cell);
+            QToolTip::showText(
+                static_cast<QHelpEvent *>(event)->globalPos(), cellToolTip(cell->index()), cell);
             return true;
         }
     }

@@ -66,8 +66,8 @@ void TrendLegend::paintEvent(QPaintEvent *)
     const QRect unknown = unknownRect();
     p.fillRect(unknown, toQColor(Trends::UnknownColour));
     p.drawRect(unknown.adjusted(0, 0, -1, -1));
-    p.drawText(unknown.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop,
-        Trends::unknownCaption());
+    p.drawText(
+        unknown.adjusted(1, 1, -1, -1), Qt::AlignHCenter | Qt::AlignTop, Trends::unknownCaption());
     if (!m_note.isEmpty()) {
         const QRect note(unknown.right() + 1 + Twips::toPixels(100), unknown.top(),
             width() - unknown.right(), unknown.height());

@@ -26,10 +26,10 @@ struct Datum
 
 Datum datum(Quantity q, const ElementSheet::Sheet &s)
 {
-    const auto from = [](const std::optional<ElementSheet::Quantity> &x, double factor = 1,
-                          double offset = 0) {
-        return x ? Datum {x->value * factor + offset, x->decimals} : Datum {};
-    };
+    const auto from
+        = [](const std::optional<ElementSheet::Quantity> &x, double factor = 1, double offset = 0) {
+              return x ? Datum {x->value * factor + offset, x->decimals} : Datum {};
+          };
     switch (q) {
     case Quantity::Electronegativity:
         return from(s.pauling);
@@ -90,7 +90,7 @@ QString number(Quantity q, int z, const QLocale &locale)
     if (!d.value)
         return {};
     if (q == Quantity::Density)
-        return plain(*d.value, 3, locale);
+        return plain(*d.value, 4, locale);
     if (q == Quantity::Ionisation || q == Quantity::Affinity)
         return NumberText::fixed(*d.value, 1, locale);
     return NumberText::fixed(*d.value, d.decimals, locale);
@@ -104,8 +104,8 @@ int extreme(Quantity q, PrvkyData::Edition edition, bool highest)
     for (int z = 1; z <= PrvkyData::elementCount(edition); ++z) {
         if (!c[size_t(z)])
             continue;
-        if (!found || (highest ? *c[size_t(z)] > *c[size_t(found)]
-                               : *c[size_t(z)] < *c[size_t(found)]))
+        if (!found
+            || (highest ? *c[size_t(z)] > *c[size_t(found)] : *c[size_t(z)] < *c[size_t(found)]))
             found = z;
     }
     return found;
@@ -248,14 +248,15 @@ QString valueText(Quantity q, int z, const QLocale &locale)
     case Quantity::Melting:
     case Quantity::Boiling: {
         const auto &k = q == Quantity::Melting ? s.meltingK : s.boilingK;
-        return tr("Trends", "%1 °C (%2 K)").arg(n, NumberText::fixed(k->value, k->decimals, locale));
+        return tr("Trends", "%1 °C (%2 K)")
+            .arg(n, NumberText::fixed(k->value, k->decimals, locale));
     }
     case Quantity::Density:
         if (s.density->gas)
             return tr("Trends", "%1 g/l (plyn)")
                 .arg(NumberText::fixed(s.density->value.value, s.density->value.decimals, locale));
-        return withUnit(q, NumberText::fixed(s.density->value.value, s.density->value.decimals,
-                               locale));
+        return withUnit(
+            q, NumberText::fixed(s.density->value.value, s.density->value.decimals, locale));
     default:
         return withUnit(q, n);
     }

@@ -9,11 +9,13 @@
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/surfacepicture.h"
 #include "window/zorvan.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -411,6 +413,9 @@ private Q_SLOTS:
             QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
         for (QWidget *c : vl->trends()->controls())
             QVERIFY(!c->isVisible());
+        // A choice from the chooser's list that outlived the mode paints nothing.
+        Q_EMIT vl->trends()->chooser->activated(2);
+        QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
     }
 
     // The value with its unit on hovering a cell in a numeric view; elsewhere the cell's name.
@@ -580,6 +585,41 @@ private Q_SLOTS:
                         + QLatin1Char(' ') + other->metaObject()->className()));
             }
         }
+    }
+
+    // A picture (and so a printout) of a numeric view carries the legend bar as the screen
+    // shows it.
+    void aNumericViewsPictureCarriesTheLegend()
+    {
+        vl->showQuantity(Trends::Quantity::Melting);
+        TrendLegend *legend = vl->trends()->legend;
+        const QImage picture = SurfacePicture(w->board()).picture();
+        const QImage screen = legend->grab().toImage();
+        const QRect bar = legend->barRect();
+        for (int x : {bar.left() + 2, bar.center().x(), bar.right() - 2}) {
+            const QPoint at(x, bar.center().y());
+            const QPoint onSurface = legend->mapTo(w->board().surface(), at);
+            QCOMPARE(QColor(picture.pixel(onSurface * 2)), QColor(screen.pixel(at)));
+        }
+        // The bar's first column inside its frame is the gradient's dark end.
+        QCOMPARE(
+            QColor(screen.pixel(bar.left() + 1, bar.center().y())), toQColor(Trends::gradient(0)));
+    }
+
+    // A symbol colour chosen in a numeric view or on the timeline leaves the contrast and the
+    // empty places as they were; the fixed views take the new colour.
+    void symbolColourChosenInATrend()
+    {
+        vl->showQuantity(Trends::Quantity::Electronegativity);
+        desktop->colorAnswers << 0x000000FF;
+        w->menu().mnuBarvaZn->trigger();
+        QCOMPARE(w->board().Z[87]->textColor(), VbColor(Trends::White)); // Fr, the dark end
+        vl->btnVl_Click(Discovery);
+        vl->setTimelinePosition(0);
+        desktop->colorAnswers << 0x00FF0000;
+        w->menu().mnuBarvaZn->trigger();
+        QCOMPARE(w->board().Z[31]->textColor(), w->board().Bgr); // gallium, not yet known
+        QCOMPARE(w->board().Z[26]->textColor(), VbColor(0x00FF0000)); // iron
     }
 };
 

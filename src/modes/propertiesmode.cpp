@@ -136,6 +136,7 @@ void PropertiesMode::teardown()
         hadFocus = hadFocus || button->hasFocus();
         button->hide();
     }
+    ui.trends->chooser->hidePopup();
     for (QWidget *w : ui.trends->controls()) {
         hadFocus = hadFocus || w->hasFocus();
         w->hide();
@@ -224,7 +225,8 @@ void PropertiesMode::showTrendControls(std::optional<View> view)
 
 void PropertiesMode::showQuantity(Trends::Quantity q)
 {
-    if (!ui.trends)
+    // The chooser's list may still be open when another mode comes in.
+    if (!ui.trends || !b.isActive(Id))
         return;
     b.CT_Timer->setEnabled(false);
     showTrendControls(std::nullopt);
@@ -250,6 +252,8 @@ void PropertiesMode::setTemperature(int centikelvin)
 
 void PropertiesMode::temperatureMoved(int centikelvin)
 {
+    if (!b.isActive(Id))
+        return;
     QSlider *slider = ui.trends->temperature;
     // A drag stops on whole degrees Celsius; the keys step from where the slider is.
     if (slider->isSliderDown()) {
@@ -286,6 +290,8 @@ void PropertiesMode::setTimelinePosition(int position)
 
 void PropertiesMode::timelineMoved(int position)
 {
+    if (!b.isActive(Id))
+        return;
     const std::optional<int> year = Trends::yearAt(position);
     ui.trends->timelineCaption->setText(Trends::timelineText(b.edition(), year));
     paintView(Discovery);
@@ -296,6 +302,16 @@ void PropertiesMode::timelineMoved(int position)
             b.Z[z]->setTextColor(b.Bgr);
         }
     }
+}
+
+void PropertiesMode::symbolColourChosen()
+{
+    if (!b.isActive(Id) || !ui.trends)
+        return;
+    if (m_quantity)
+        showQuantity(*m_quantity);
+    else if (ui.trends->timeline->isVisible())
+        timelineMoved(ui.trends->timeline->value());
 }
 
 QString PropertiesMode::cellToolTip(int z) const

@@ -53,6 +53,9 @@ public:
     void setTimelinePosition(int position);
     // What the cell of element z says on hovering in a numeric view: its name and value.
     QString cellToolTip(int z) const;
+    // FontColorZn was chosen anew (and given to every cell): a numeric view takes back its
+    // symbols' contrast, the timeline its empty places.
+    void symbolColourChosen();
 
     // The panel's widgets, for the tests and the screen reader; null before the first entry.
     const std::array<QPushButton *, PropertyClasses::ButtonCount> &btnVl() const

@@ -18,7 +18,7 @@ constexpr int UnknownWidth = 800; // as wide as "plynné", "kapalné" and "pevn�
 } // namespace
 
 TrendLegend::TrendLegend(QWidget *parent)
-    : QWidget(parent)
+    : QLabel(parent)
 {
     setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -29,6 +29,9 @@ void TrendLegend::setQuantity(Trends::Quantity q, PrvkyData::Edition edition)
     m_low = Trends::lowText(q, edition, locale);
     m_high = Trends::highText(q, edition, locale);
     m_note = Trends::scaleNote(q);
+    setText(m_note.isEmpty()
+            ? tr("Stupnice od %1 do %2, šedá neznámá").arg(m_low, m_high)
+            : tr("Stupnice od %1 do %2 (%3), šedá neznámá").arg(m_low, m_high, m_note));
     update();
 }
 

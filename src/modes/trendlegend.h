@@ -3,7 +3,7 @@
 #include "catalogue/edition.h"
 #include "modes/trends.h"
 
-#include <QWidget>
+#include <QLabel>
 
 // The legend of a numeric view, one control so that a printout or a picture takes it whole:
 //
@@ -12,8 +12,9 @@
 //   [ neznámá ]  Paulingova stupnice   the grey of an unknown value, and the kind of scale
 //
 // The bar takes its colours from Trends::gradient pixel by pixel, as the cells do; texts and
-// frames are in the window text colour.
-class TrendLegend : public QWidget
+// frames are in the window text colour. It is a label to a screen reader, which hears the scale
+// in one sentence (its text, which the legend paints in its own way).
+class TrendLegend : public QLabel
 {
     Q_OBJECT
 public:

@@ -3,15 +3,24 @@
 #include "board/sharedtimer.h"
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
+#include "modes/trendlegend.h"
+#include "modes/trendpanel.h"
+#include "modes/trends.h"
 #include "platform/look.h"
 #include "platform/twips.h"
 #include "testsupport.h"
+#include "window/surfacepicture.h"
 #include "window/zorvan.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolTip>
 
 #include <limits>
 
@@ -55,6 +64,7 @@ const QList<int> before1800 {1, 4, 5, 6, 7, 8, 9, 12, 13, 15, 16, 17, 20, 22, 24
     29, 30, 33, 38, 39, 40, 42, 47, 50, 51, 52, 56, 71, 74, 78, 79, 80, 82, 83, 92};
 
 using Classes = QMap<VbColor, QList<int>>;
+using LegendOf = QMap<int, int>; // element → the legend label whose colour it takes
 
 // Each cell's expected colour; every cell of the table is in one class or on the ground.
 QList<VbColor> expectedColours(const Classes &classes)
@@ -353,6 +363,263 @@ private Q_SLOTS:
             QVERIFY(!l->isVisible());
         QVERIFY(w->menu().mnuVl->isEnabled());
         QVERIFY(w->menu().mnuBarvyBgr->isEnabled());
+    }
+
+    // --- beyond the three views ----------------------------------------------------------------
+
+    // Chosen with the keyboard: the gradient's ends and grey in the cells, the symbols in
+    // contrast, the gradient legend in place of the classic ones and no blink; a fixed view
+    // afterwards takes all of it back.
+    void numericViewAndBack()
+    {
+        const TrendPanel &t = *vl->trends();
+        vl->btnVl_Click(State);
+        QVERIFY(t.chooser->isVisible());
+        QCOMPARE(t.chooser->currentIndex(), -1);
+        t.chooser->setFocus();
+        QTest::keyClick(t.chooser, Qt::Key_Down);
+        QCOMPARE(vl->quantityShown(), Trends::Quantity::Electronegativity);
+        QVERIFY(!w->board().CT_Timer->isEnabled());
+        QVERIFY(!vl->liquidBlink());
+        for (QLabel *l : vl->lblVl())
+            QVERIFY(!l->isVisible());
+        QVERIFY(t.legend->isVisible());
+        QVERIFY(!t.temperature->isVisible());
+        QCOMPARE(t.legend->lowText(), QStringLiteral("0.7"));
+        QCOMPARE(t.legend->highText(), QStringLiteral("3.98"));
+        const auto cell = [this](int z) {
+            return QPair<VbColor, VbColor>(
+                w->board().Z[z]->background(), w->board().Z[z]->textColor());
+        };
+        QCOMPARE(cell(9), qMakePair(VbColor(0x0025E7FD), VbColor(Trends::Black))); // F
+        QCOMPARE(cell(87), qMakePair(VbColor(0x00540144), VbColor(Trends::White))); // Fr
+        QCOMPARE(cell(2), qMakePair(VbColor(Trends::UnknownColour), VbColor(Trends::Black)));
+
+        vl->btnVl_Click(Radioactivity);
+        QVERIFY(!vl->quantityShown());
+        QCOMPARE(t.chooser->currentIndex(), -1);
+        QVERIFY(!t.legend->isVisible());
+        QCOMPARE(colourCounts(*w), (Counts {{0x00FFA0A0, 19}, {0x00FF80FF, 9}, {0x0080FFFF, 81}}));
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
+    }
+
+    void leavingFromANumericView()
+    {
+        vl->showQuantity(Trends::Quantity::Density);
+        w->menu().mnuOx->trigger();
+        QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
+        for (QWidget *c : vl->trends()->controls())
+            QVERIFY(!c->isVisible());
+        // A choice from the chooser's list that outlived the mode paints nothing.
+        Q_EMIT vl->trends()->chooser->activated(2);
+        QCOMPARE(colourCounts(*w), (Counts {{w->board().BgrS, 109}}));
+    }
+
+    // The value with its unit on hovering a cell in a numeric view; elsewhere the cell's name.
+    void tooltips()
+    {
+        ElementCell *iron = w->board().Z[26];
+        const auto hover = [](ElementCell *cell) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(cell, &help);
+            return QToolTip::text();
+        };
+        vl->showQuantity(Trends::Quantity::Density);
+        QCOMPARE(hover(iron), QStringLiteral("  Železo: 7.874 g/cm³  "));
+        QCOMPARE(vl->cellToolTip(1), QStringLiteral("  Vodík: 0.08988 g/l (plyn)  "));
+        vl->showQuantity(Trends::Quantity::Melting);
+        QCOMPARE(hover(w->board().Z[2]), QStringLiteral("  Helium: neznámá  "));
+        QToolTip::hideText();
+        vl->btnVl_Click(State);
+        QCOMPARE(hover(iron), QStringLiteral("  Železo  ")); // the cell's own, left as it was
+    }
+
+    // Each cell in the legend colour of its state at the temperature; the grey "neznámé" where
+    // the data knows no boiling or melting point.
+    void temperatureSlider_data()
+    {
+        QTest::addColumn<int>("centikelvin");
+        QTest::addColumn<LegendOf>("legendOf");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("-40 °C: Hg and Br solid")
+            << 23315 << LegendOf {{80, 2}, {35, 2}, {1, 0}} << "-40 °C (233.15 K)";
+        QTest::newRow("100 °C: Br gas, Ga liquid")
+            << 37315 << LegendOf {{35, 0}, {31, 1}, {80, 1}, {26, 2}} << "100 °C (373.15 K)";
+        QTest::newRow("0 K: all solid but He; Fm unknown")
+            << 0 << LegendOf {{1, 2}, {2, 1}, {86, 2}, {100, 10}} << "-273.15 °C (0 K)";
+        QTest::newRow("6000 K: W gas; Bk unknown")
+            << 600000 << LegendOf {{74, 0}, {6, 0}, {97, 10}} << "5726.85 °C (6000 K)";
+    }
+    void temperatureSlider()
+    {
+        QFETCH(int, centikelvin);
+        QFETCH(LegendOf, legendOf);
+        QFETCH(QString, caption);
+        const TrendPanel &t = *vl->trends();
+        vl->btnVl_Click(State);
+        vl->setTemperature(centikelvin);
+        for (auto it = legendOf.cbegin(); it != legendOf.cend(); ++it)
+            QVERIFY2(w->board().Z[it.key()]->background() == vl->legendColor(it.value()),
+                qPrintable(QString::number(it.key())));
+        QCOMPARE(t.temperatureCaption->text(), caption);
+        QVERIFY(vl->lblVl()[UnknownStateLegend]->isVisible());
+        QVERIFY(t.roomTemperature->isEnabled());
+        // Nothing blinks away from 20 °C.
+        QVERIFY(!w->board().CT_Timer->isEnabled());
+        QVERIFY(!vl->liquidBlink());
+    }
+
+    // The keys move the temperature; the button brings back the fixed state view exactly.
+    void temperatureKeysAndBackTo20()
+    {
+        const TrendPanel &t = *vl->trends();
+        vl->btnVl_Click(State);
+        const QList<VbColor> fixed = [this] {
+            QList<VbColor> c(110);
+            for (int z = 1; z <= 109; ++z)
+                c[z] = w->board().Z[z]->background();
+            return c;
+        }();
+        QVERIFY(t.temperature->isVisible());
+        QVERIFY(!t.roomTemperature->isEnabled());
+        t.temperature->setFocus();
+        QTest::keyClick(t.temperature, Qt::Key_Right);
+        QCOMPARE(t.temperatureCaption->text(), QStringLiteral("21 °C (294.15 K)"));
+        QTest::keyClick(t.temperature, Qt::Key_End);
+        QCOMPARE(t.temperatureCaption->text(), QStringLiteral("5726.85 °C (6000 K)"));
+        QTest::keyClick(t.temperature, Qt::Key_Home);
+        QCOMPARE(w->board().Z[80]->background(), vl->legendColor(2)); // frozen mercury
+
+        QTest::mouseClick(t.roomTemperature, Qt::LeftButton);
+        QCOMPARE(t.temperature->value(), Trends::RoomCentikelvin);
+        QCOMPARE(t.temperatureCaption->text(), QStringLiteral("20 °C (293.15 K)"));
+        compareCells(*w, fixed);
+        QVERIFY(!vl->lblVl()[UnknownStateLegend]->isVisible());
+        QVERIFY(w->board().CT_Timer->isEnabled());
+        w->board().CT_Timer->tick();
+        for (int z : blinking())
+            QCOMPARE(w->board().Z[z]->background(), VbColor(0x0090EE90));
+    }
+
+    // The elements known by a year in their period's colour, the rest empty places; the right
+    // end is the fixed discovery view.
+    void discoveryTimeline()
+    {
+        const TrendPanel &t = *vl->trends();
+        vl->btnVl_Click(Discovery);
+        QVERIFY(t.timeline->isVisible());
+        QCOMPARE(t.timeline->value(), t.timeline->maximum());
+        QCOMPARE(t.timelineCaption->text(), QStringLiteral("2026: 109 prvků"));
+        const QList<VbColor> fixed
+            = expectedColours(Classes {{0x00FFA0A0, from1950}, {0x00FF80FF, from1900},
+                {0x00A0A0FF, from1850}, {0x0080C0FF, from1800}, {Ground, before1800}});
+        compareCells(*w, fixed);
+
+        vl->setTimelinePosition(1869 - 1668);
+        QCOMPARE(t.timelineCaption->text(), QStringLiteral("1869: 62 prvků"));
+        const VbColor empty = w->board().Bgr;
+        QCOMPARE(colourCounts(*w)[empty], 109 - 62);
+        QCOMPARE(w->board().Z[31]->background(), empty); // gallium, 1875
+        QCOMPARE(w->board().Z[31]->textColor(), empty);
+        QCOMPARE(w->board().Z[3]->background(), VbColor(0x0080C0FF)); // lithium, 1817
+        QCOMPARE(w->board().Z[26]->background(), Ground); // iron, antiquity
+
+        t.timeline->setFocus();
+        QTest::keyClick(t.timeline, Qt::Key_End);
+        compareCells(*w, fixed);
+        for (int z = 1; z <= 109; ++z)
+            QCOMPARE(w->board().Z[z]->textColor(), w->board().FontColorZn);
+
+        // A period's legend picks out its elements from the whole view.
+        vl->setTimelinePosition(0);
+        QTest::mouseClick(vl->lblVl()[7], Qt::LeftButton);
+        QCOMPARE(t.timeline->value(), t.timeline->maximum());
+        QCOMPARE(colourCounts(*w), (Counts {{0x00A0A0FF, 23}, {0x00B0FFFF, 86}}));
+    }
+
+    // The new controls stand in the panel's free room: over no cell, caption, button or legend
+    // of the view they show with, and over no other new control, in both tables.
+    void newControlsFitThePanel_data()
+    {
+        QTest::addColumn<bool>("table118");
+        QTest::addColumn<int>("view"); // a button, or -1 for a numeric view
+        for (bool t118 : {false, true}) {
+            const char *table = t118 ? "118" : "109";
+            QTest::addRow("%s state", table) << t118 << int(State);
+            QTest::addRow("%s discovery", table) << t118 << int(Discovery);
+            QTest::addRow("%s radioactivity", table) << t118 << int(Radioactivity);
+            QTest::addRow("%s numeric", table) << t118 << -1;
+        }
+    }
+    void newControlsFitThePanel()
+    {
+        QFETCH(bool, table118);
+        QFETCH(int, view);
+        if (table118) {
+            w->menu().mnuPrvky->trigger();
+            vl = &w->panel<PropertiesMode>();
+        }
+        if (view >= 0)
+            vl->btnVl_Click(view);
+        else
+            vl->showQuantity(Trends::Quantity::Boiling);
+        if (view == State)
+            vl->setTemperature(Trends::MaxCentikelvin); // with "neznámé" in either table
+        QWidget *surface = w->board().surface();
+        const QList<QWidget *> ours = vl->trends()->controls();
+        QList<QWidget *> shown;
+        for (QWidget *c : ours)
+            if (c->isVisible())
+                shown << c;
+        QVERIFY(shown.contains(vl->trends()->chooser));
+        for (QWidget *c : shown) {
+            QVERIFY(surface->rect().contains(c->geometry()));
+            for (QWidget *other : surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (other == c || !other->isVisible())
+                    continue;
+                QVERIFY2(!c->geometry().intersects(other->geometry()),
+                    qPrintable(c->objectName() + QStringLiteral(" over ") + other->objectName()
+                        + QLatin1Char(' ') + other->metaObject()->className()));
+            }
+        }
+    }
+
+    // A picture (and so a printout) of a numeric view carries the legend bar as the screen
+    // shows it.
+    void aNumericViewsPictureCarriesTheLegend()
+    {
+        vl->showQuantity(Trends::Quantity::Melting);
+        TrendLegend *legend = vl->trends()->legend;
+        const QImage picture = SurfacePicture(w->board()).picture();
+        const QImage screen = legend->grab().toImage();
+        const QRect bar = legend->barRect();
+        for (int x : {bar.left() + 2, bar.center().x(), bar.right() - 2}) {
+            const QPoint at(x, bar.center().y());
+            const QPoint onSurface = legend->mapTo(w->board().surface(), at);
+            QCOMPARE(QColor(picture.pixel(onSurface * 2)), QColor(screen.pixel(at)));
+        }
+        // The bar's first column inside its frame is the gradient's dark end.
+        QCOMPARE(
+            QColor(screen.pixel(bar.left() + 1, bar.center().y())), toQColor(Trends::gradient(0)));
+    }
+
+    // A symbol colour chosen in a numeric view or on the timeline leaves the contrast and the
+    // empty places as they were; the fixed views take the new colour.
+    void symbolColourChosenInATrend()
+    {
+        vl->showQuantity(Trends::Quantity::Electronegativity);
+        desktop->colorAnswers << 0x000000FF;
+        w->menu().mnuBarvaZn->trigger();
+        QCOMPARE(w->board().Z[87]->textColor(), VbColor(Trends::White)); // Fr, the dark end
+        vl->btnVl_Click(Discovery);
+        vl->setTimelinePosition(0);
+        desktop->colorAnswers << 0x00FF0000;
+        w->menu().mnuBarvaZn->trigger();
+        QCOMPARE(w->board().Z[31]->textColor(), w->board().Bgr); // gallium, not yet known
+        QCOMPARE(w->board().Z[26]->textColor(), VbColor(0x00FF0000)); // iron
     }
 };
 

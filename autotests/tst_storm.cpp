@@ -23,6 +23,7 @@
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
+#include "modes/trends.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
@@ -123,6 +124,14 @@ class TestStorm : public QObject, public WindowFixture
             for (int k = 0; k < PropertyClasses::legendCount(w->board().edition()); ++k)
                 c << w->panel<PropertiesMode>().legendColor(k);
             c << PropertyClasses::paleYellow(5) << PropertyClasses::paleYellow(6);
+            // "neznámé" away from 20 °C in either table; the numeric views' gradients; the
+            // places of elements not yet discovered on the timeline.
+            c << w->panel<PropertiesMode>().legendColor(PropertyClasses::UnknownStateLegend);
+            for (int q = 0; q < Trends::QuantityCount; ++q)
+                for (int z = 1; z <= w->board().elementCount(); ++z)
+                    c << Trends::cellColours(Trends::Quantity(q), w->board().edition(), z)
+                             .background;
+            c << w->board().Bgr;
             break;
         case ModeId::Pozice:
             c << 0x00AAFFAA << 0x00AAAAFF << w->board().Bgr;

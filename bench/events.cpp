@@ -6,6 +6,8 @@
 #include "board/board.h"
 #include "board/elementcell.h"
 #include "modes/propertiesmode.h"
+#include "modes/trendpanel.h"
+#include "modes/trends.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "settings/appearancemenu.h"
@@ -17,7 +19,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <algorithm>
+#include <functional>
 
 class BenchEvents : public QObject
 {
@@ -99,6 +103,82 @@ private Q_SLOTS:
             flip = !flip;
             paint();
         }
+    }
+
+    // The trends' sliders: one step, the cells recoloured and painted. Budget: one frame at
+    // 60 Hz, 16 ms. A key step changes a few cells or none; a jump from end to end changes
+    // most; crossing 20 °C brings back the fixed view and its blink. The median of 41 steps.
+    void trendSliderStep_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("temperature: a key step at 1000 °C") << 0 << 127315 << 127415;
+        QTest::newRow("temperature: 0 K to 6000 K") << 0 << 0 << Trends::MaxCentikelvin;
+        QTest::newRow("temperature: across 20 °C")
+            << 0 << Trends::RoomCentikelvin << Trends::RoomCentikelvin + 100;
+        QTest::newRow("timeline: a year at 1869") << 2 << 1869 - 1668 << 1870 - 1668;
+        QTest::newRow("timeline: antiquity to today") << 2 << 0 << Trends::lastPosition(2026);
+    }
+    void trendSliderStep()
+    {
+        QFETCH(int, view);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        w->menu().mnuVl->trigger();
+        auto &vl = w->panel<PropertiesMode>();
+        vl.btnVl_Click(view);
+        QSlider *slider = view == 0 ? vl.trends()->temperature : vl.trends()->timeline;
+        slider->setValue(from);
+        paint();
+        QList<qint64> times;
+        for (int i = 0; i < 41; ++i) {
+            QElapsedTimer t;
+            t.start();
+            slider->setValue(i % 2 ? from : to);
+            paint();
+            times << t.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        const double median = times[times.size() / 2] / 1e6;
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+        qInfo("slider step, %s: %.2f ms (median of %lld)", QTest::currentDataTag(), median,
+            times.size());
+    }
+
+    // A numeric view chosen from the state view: the cells, the legend, painted. Budget: 30 ms.
+    // The first choice reads the data sheet; the median of 31 after it.
+    void enteringANumericView_data()
+    {
+        QTest::addColumn<int>("quantity");
+        for (int q = 0; q < Trends::QuantityCount; ++q)
+            QTest::newRow(qPrintable(Trends::name(Trends::Quantity(q)))) << q;
+    }
+    void enteringANumericView()
+    {
+        QFETCH(int, quantity);
+        w->menu().mnuVl->trigger();
+        auto &vl = w->panel<PropertiesMode>();
+        QElapsedTimer first;
+        first.start();
+        vl.showQuantity(Trends::Quantity(quantity));
+        paint();
+        const double firstMs = first.nsecsElapsed() / 1e6;
+        QList<qint64> times;
+        for (int i = 0; i < 31; ++i) {
+            vl.btnVl_Click(0);
+            paint();
+            QElapsedTimer t;
+            t.start();
+            vl.showQuantity(Trends::Quantity(quantity));
+            paint();
+            times << t.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        const double median = times[times.size() / 2] / 1e6;
+        QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+        qInfo("entering %s: %.2f ms (median of %lld), the first %.2f ms", QTest::currentDataTag(),
+            median, times.size(), firstMs);
     }
 
     // One mode entry, which leaves the mode before it (the names mode; for the names mode, the

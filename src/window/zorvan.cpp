@@ -177,6 +177,8 @@ void Zorvan::buildModes()
     connect(m_appearance, &AppearanceMenu::hoverColourChanging, m_hover, &Hover::PrubehClear);
     connect(m_appearance, &AppearanceMenu::symbolColourChosen, pozice,
         &PlacementTest::symbolColourChosen);
+    connect(
+        m_appearance, &AppearanceMenu::symbolColourChosen, vl, &PropertiesMode::symbolColourChosen);
     connect(m_appearance, &AppearanceMenu::cellFontChosen, pozice, &PlacementTest::cellFontChosen);
 }
 

@@ -105,7 +105,7 @@ const DensityRow densities[ElementCount] = {
     {"2.08", false}, // S, orthorhombic (α)
     {"3.214", true}, {"1.784", true}, // Cl Ar
     {"0.89", false}, {"1.55", false}, {"2.985", false}, {"4.506", false}, // K … Ti
-    {"6.11", false}, {"7.15", false}, {"7.21", false}, {"7.874", false}, // V … Fe
+    {"6.11", false}, {"7.19", false}, {"7.21", false}, {"7.874", false}, // V … Fe
     {"8.90", false}, {"8.908", false}, {"8.96", false}, {"7.14", false}, // Co … Zn
     {"5.91", false}, {"5.323", false}, // Ga Ge
     {"5.727", false}, // As, grey
@@ -127,7 +127,7 @@ const DensityRow densities[ElementCount] = {
     {"9.78", false}, // Bi
     {"9.196", false}, // Po, α
     {nullptr, false}, {"9.73", true}, {nullptr, false}, {"5.5", false}, // At Rn Fr Ra
-    {"10.07", false}, {"11.7", false}, {"15.37", false}, {"19.1", false}, // Ac … U
+    {"10", false}, {"11.7", false}, {"15.37", false}, {"19.1", false}, // Ac … U
     {"20.45", false}, // Np
     {"19.85", false}, // Pu, α
     {"12", false}, {"13.51", false}, // Am Cm

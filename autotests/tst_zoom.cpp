@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/elementcell.h"
 #include "catalogue/edition.h"
+#include "modes/oxmode.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -192,6 +194,11 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(field), toQColor(b.BgrA));
         // Nothing is cut off that was whole at 100 %: text is laid out as before.
         QCOMPARE(fittingLabels(*w), fitting);
+        // The cell pointer is drawn for the device, on the cells and on a panel made later.
+        QCOMPARE(cell->cursor().pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(cell->cursor().pixmap().size(), (QSizeF(32, 32) * ratio).toSize());
+        w->menu().mnuOx->trigger();
+        QCOMPARE(w->panel<OxMode>().Ox()[0]->cursor().pixmap().devicePixelRatio(), ratio);
     }
 
     // Ctrl++ and Ctrl+- walk the steps the screen has room for; Ctrl+0 is 100 % again. The keys

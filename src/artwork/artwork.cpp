@@ -56,12 +56,26 @@ QByteArray source(const QString &name)
     return r.isValid() ? r.uncompressedData() : QByteArray();
 }
 
-QCursor cellCursor()
+namespace {
+
+QCursor &pointer()
 {
-    static const QCursor cursor(picture(QStringLiteral("cursor"), QSize(32, 32),
-                                    qGuiApp ? qGuiApp->devicePixelRatio() : 1.0),
+    static QCursor cursor(picture(QStringLiteral("cursor"), QSize(32, 32),
+                              qGuiApp ? qGuiApp->devicePixelRatio() : 1.0),
         2, 2);
     return cursor;
+}
+
+} // namespace
+
+QCursor cellCursor()
+{
+    return pointer();
+}
+
+void setCellCursor(const QCursor &cursor)
+{
+    pointer() = cursor;
 }
 
 QIcon windowIcon()

@@ -21,8 +21,10 @@ inline constexpr const char *NameProperty = "artwork";
 // build holds none.
 QByteArray source(const QString &name);
 
-// The pointer of the clickable controls (cells, keypad keys).
+// The pointer of the clickable controls (cells, keypad keys), drawn for the application's pixel
+// ratio until a zoom replaces it with one drawn for its own.
 QCursor cellCursor();
+void setCellCursor(const QCursor &cursor);
 QIcon windowIcon();
 
 } // namespace Artwork

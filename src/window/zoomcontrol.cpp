@@ -258,6 +258,16 @@ void ZoomControl::redrawPictures()
             continue;
         label->setPixmap(picture(name, now.deviceIndependentSize().toSize(), ratio));
     }
+    // The cell pointer, drawn for the ratio: the controls that show it take the new one, and
+    // so do those a panel makes later. It is the program's only pointer made from a picture.
+    const QPixmap arrow = Artwork::cellCursor().pixmap();
+    if (arrow.isNull() || sameRatio(arrow.devicePixelRatio(), ratio))
+        return;
+    const QCursor pointer(picture(QStringLiteral("cursor"), QSize(32, 32), ratio), 2, 2);
+    Artwork::setCellCursor(pointer);
+    for (QWidget *w : m_window.findChildren<QWidget *>())
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor)
+            w->setCursor(pointer);
 }
 
 bool ZoomControl::eventFilter(QObject *watched, QEvent *event)

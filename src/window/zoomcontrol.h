@@ -17,7 +17,8 @@
 //   full screen    the factor at which the window fills the screen best; the table centred,
 //                  the margin in the window's background colour Bgr, the menu bar above it
 //   pictures       the labels that show a drawing (Artwork::NameProperty) get it anew for the
-//                  new pixel ratio: the build's drawing at 1x and 2x, else from its SVG source
+//                  new pixel ratio: the build's drawing at 1x and 2x, else from its SVG source;
+//                  so does the cell pointer, on every control that shows it
 
 #include "zoom/zoomrules.h"
 

@@ -76,7 +76,8 @@ private Q_SLOTS:
             else if (part == 1)
                 SheetText::sheet(w->board().edition(), z, GroupNotation::Notation::IUPAC);
             else if (part == 2)
-                link().sheet()->showElement(w->board().edition(), z, GroupNotation::Notation::IUPAC);
+                link().sheet()->showElement(
+                    w->board().edition(), z, GroupNotation::Notation::IUPAC);
             else
                 link().sheet()->repaint();
             z = z % 109 + 1;

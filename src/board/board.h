@@ -23,8 +23,8 @@
 // mode, the table's edition, the language of the national names, the group notation and the
 // element selected. The menu's check marks and enabled flags follow these values; nothing reads
 // the state back from a caption or a menu flag. A mode follows a change of edition by itself:
-// it tears its panel down on editionChanging and enters again on editionChanged. A selection from code goes through ZClick(), which the window answers
-// with its cell click frame.
+// it tears its panel down on editionChanging and enters again on editionChanged. A selection from
+// code goes through ZClick(), which the window answers with its cell click frame.
 
 #include "board/modeid.h"
 #include "catalogue/edition.h"

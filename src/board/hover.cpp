@@ -137,7 +137,8 @@ void Hover::Skupina_MouseMove(int g)
     const QString key = QStringLiteral("Skupina %1").arg(g);
     if (strIndex != key) {
         PrubehClear();
-        for (int z : HoverCells::group(b.edition(), g, b.groupNotation() == GroupNotation::Notation::IUPAC))
+        for (int z :
+            HoverCells::group(b.edition(), g, b.groupNotation() == GroupNotation::Notation::IUPAC))
             light(z);
         b.nPrubeh = g;
     }

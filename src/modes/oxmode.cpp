@@ -83,7 +83,8 @@ void OxMode::Ox_Click(int k)
 void OxMode::editionChanging()
 {
     const int z = b.element.ProtonC;
-    m_reselect = b.isActive(Id) && z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA
+    m_reselect
+        = b.isActive(Id) && z > 0 && z < b.cellCount() && b.Z[size_t(z)]->background() == b.BgrA
         ? z
         : 0;
     Mode::editionChanging();

@@ -212,8 +212,8 @@ void ZoomControl::step(bool up)
     }
     const QSize window = windowSize();
     const QSize free = room();
-    const std::optional<int> next = up ? ZoomRules::stepUp(m_factor, window, free)
-                                       : ZoomRules::stepDown(m_factor);
+    const std::optional<int> next
+        = up ? ZoomRules::stepUp(m_factor, window, free) : ZoomRules::stepDown(m_factor);
     if (next)
         b.setZoom(ZoomChoice {*next, false});
 }

@@ -30,6 +30,12 @@ public:
             setfsgid(0);
         }
     }
+    // Gives `path` to the identity a test takes as an OrdinaryUser, so that the owner's
+    // permission bits are the ones that count (nothing to do for a user who already owns it).
+    static bool own(const QString &path)
+    {
+        return geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0;
+    }
     OrdinaryUser(const OrdinaryUser &) = delete;
     OrdinaryUser &operator=(const OrdinaryUser &) = delete;
 

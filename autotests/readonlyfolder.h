@@ -66,6 +66,18 @@ public:
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // Puts one more file into the folder, as its owner would before locking it again.
+    bool add(const QString &name, const QByteArray &bytes) const
+    {
+        const QFile::Permissions locked = QFile::permissions(m_dir.path());
+        QFile::setPermissions(m_dir.path(), locked | QFile::WriteOwner | QFile::WriteUser);
+        QFile f(file(name));
+        const bool done = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        f.close();
+        QFile::setPermissions(m_dir.path(), locked);
+        return done;
+    }
+
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 

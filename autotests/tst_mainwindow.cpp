@@ -31,10 +31,19 @@ QList<ModeId> activeModes(const Zorvan &w)
 }
 
 // The saved keys of the modes in the settings file (Windows-1250), in the order of ModeId.
+// The knowledge overview is never saved: a window starts in no mode with a key of none, and
+// the overview is entered from the menu.
 const char *const savedKeys[ModeCount]
-    = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test \xC8T"};
-const char *const modeNames[ModeCount]
-    = {"names", "configuration", "oxidation", "Mr", "properties", "placement", "hour of truth"};
+    = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test \xC8T", "-"};
+const char *const modeNames[ModeCount] = {"names", "configuration", "oxidation", "Mr", "properties",
+    "placement", "hour of truth", "overview"};
+
+// A window started in `id`, as the settings file or the menu gets it there.
+void startIn(Zorvan &w, ModeId id)
+{
+    if (id == ModeId::Prehled)
+        w.modeAction(id)->trigger();
+}
 
 // The controls of the window that would show, by kind and name, or by place where they have
 // no name (a named control may move with what it shows, as the orbital boxes do).
@@ -178,6 +187,7 @@ private Q_SLOTS:
         QTest::newRow("properties") << ModeId::Vl << false << true;
         QTest::newRow("placement") << ModeId::Pozice << true << false;
         QTest::newRow("hour of truth") << ModeId::CT << true << false;
+        QTest::newRow("overview") << ModeId::Prehled << true << false;
     }
 
     void entryDisablesOnlyItsItems()
@@ -223,11 +233,13 @@ private Q_SLOTS:
         QStringList fresh;
         {
             Zorvan w;
+            startIn(w, to);
             QCOMPARE(activeModes(w), QList<ModeId> {to});
             fresh = shownControls(w);
         }
         writeIni(QByteArray("Stav: ") + savedKeys[int(from)] + "\r\n");
         Zorvan w;
+        startIn(w, from);
         QCOMPARE(activeModes(w), QList<ModeId> {from});
         // A few answers and clicks, so that the mode left is in use, not just entered.
         if (w.panel<TruthTest>().pictureShown())

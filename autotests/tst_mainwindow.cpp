@@ -150,7 +150,8 @@ private Q_SLOTS:
         QStringList tests;
         for (QAction *a : w.menu().mnuTest->actions())
             tests << a->text();
-        QCOMPARE(tests, (QStringList {"umístění v tabulce", "hodina pravdy (ČT)"}));
+        QCOMPARE(
+            tests, (QStringList {"umístění v tabulce", "hodina pravdy (ČT)", "Přehled znalostí"}));
         QStringList colours;
         for (QAction *a : w.menu().mnuBarvy0->actions())
             colours << a->text();

@@ -7,6 +7,7 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
+#include "window/printout.h"
 #include "window/zorvan.h"
 
 #include <QAction>
@@ -291,6 +292,26 @@ private Q_SLOTS:
         QVERIFY(!overview().classShown());
         QCOMPARE(overview().status()->text(), QStringLiteral("Moje výsledky – odpovědí: 0"));
         QVERIFY(desktop->messages.isEmpty());
+    }
+
+    // "Uložit jako obrázek…" takes the painted cells and the legend.
+    void pictureTakesTheOverview()
+    {
+        QVERIFY(put(AnswerRecord::fileName(), fixture));
+        w->menu().mnuPrehled->trigger();
+        desktop->saveAnswers << cwd->file(QStringLiteral("prehled.png"));
+        w->findChild<Printout *>()->saveAsPicture();
+        QVERIFY(desktop->messages.isEmpty());
+        const QImage picture(cwd->file(QStringLiteral("prehled.png")));
+        QVERIFY(!picture.isNull());
+        // Twice the surface's pixels: a corner of iron's cell, the red end of the legend's bar.
+        const auto at = [&picture](int xTwips, int yTwips) {
+            return fromQColor(picture.pixelColor(xTwips * 2 / 15, yTwips * 2 / 15));
+        };
+        QCOMPARE(at(3700 + 60, 1830 + 60), Knowledge::shareColour(5.0 / 7));
+        QCOMPARE(at(340 + 60, 300 + 60), Knowledge::NeverColour); // hydrogen, never asked
+        const QColor barEnd = toQColor(at(1350 + 45, 400 + 135));
+        QVERIFY2(barEnd.red() > 150 && barEnd.blue() < 80, qPrintable(barEnd.name()));
     }
 
     // A file that cannot be read is named in a warning; the overview still shows the rest.

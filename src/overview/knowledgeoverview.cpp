@@ -28,7 +28,7 @@ void KnowledgeOverview::createPanel()
 
     ui.chooser = new QComboBox(s);
     ui.chooser->setObjectName(QStringLiteral("overviewSource"));
-    ui.chooser->setGeometry(Twips::toRect(1700, 15, 2100, 285));
+    ui.chooser->setGeometry(Twips::toRect(1350, 15, 1750, 285));
     // In the order of Knowledge::Source.
     ui.chooser->addItems({tr("umístění v tabulce"), tr("hodina pravdy"), tr("oba testy")});
     ui.chooser->setCurrentIndex(int(m_source));
@@ -44,23 +44,23 @@ void KnowledgeOverview::createPanel()
         button->setCursor(cursor);
         return button;
     };
-    ui.practise = button(tr("Procvičit"), "overviewPractise", Twips::toRect(3900, 15, 1000, 285));
+    ui.practise = button(tr("Procvičit"), "overviewPractise", Twips::toRect(3150, 15, 900, 285));
     ui.practise->setToolTip(tr(" Test umístění z prvků s nejmenším podílem správných odpovědí "));
     connect(ui.practise, &QPushButton::clicked, this, &KnowledgeOverview::practise);
     ui.openClass = button(
-        tr("Otevřít výsledky třídy…"), "overviewOpenClass", Twips::toRect(5000, 15, 2100, 285));
+        tr("Otevřít výsledky třídy…"), "overviewOpenClass", Twips::toRect(4100, 15, 1950, 285));
     ui.openClass->setToolTip(tr(" Soubory odpovědí žáků, nebo složka, v níž jsou "));
     connect(ui.openClass, &QPushButton::clicked, this, &KnowledgeOverview::openClass);
-    ui.own = button(tr("Moje výsledky"), "overviewOwn", Twips::toRect(7200, 15, 1250, 285));
+    ui.own = button(tr("Moje výsledky"), "overviewOwn", Twips::toRect(4300, 1275, 1750, 270));
     connect(ui.own, &QPushButton::clicked, this, &KnowledgeOverview::showOwn);
 
     ui.legend = new OverviewLegend(s);
     ui.legend->setObjectName(QStringLiteral("overviewLegend"));
-    ui.legend->setGeometry(Twips::toRect(1700, 400, 3800, 870));
+    ui.legend->setGeometry(Twips::toRect(1350, 400, 3500, 870));
 
     ui.status = new QLabel(s);
     ui.status->setObjectName(QStringLiteral("overviewStatus"));
-    ui.status->setGeometry(Twips::toRect(1700, 1300, 4200, 450));
+    ui.status->setGeometry(Twips::toRect(5100, 350, 3300, 450));
     ui.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui.status->setAttribute(Qt::WA_NoMousePropagation);
 

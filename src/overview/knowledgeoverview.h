@@ -14,11 +14,11 @@ class QPushButton;
 // "Přehled znalostí": the table painted by the share of right answers of each element, from
 // the pupil's own answers file or from a class's files together.
 //
-//   1700, 15   [umístění v tabulce ▾]  [Procvičit]  [Otevřít výsledky třídy…]  [Moje výsledky]
-//   1700,350   ▕red ····· pale ····· blue▏    the legend (OverviewLegend)
-//              0 %       50 %      100 %
-//              [nezkoušeno] podíl správných odpovědí
-//   1700,1280  Moje výsledky – odpovědí: 57        what is shown, and the lines skipped
+//   1350, 15   [umístění v tabulce ▾] [Procvičit] [Otevřít výsledky třídy…]   above periods 1–3,
+//   1350,400   ▕red ··· pale ··· blue▏     Moje výsledky – odpovědí: 57   between the groups
+//              0 %     50 %     100 %      3 řádky nešlo přečíst           1, 2 and 13–18
+//              [nezkoušeno] podíl správných
+//   4300,1275                       [Moje výsledky]   in a class's overview
 //
 // The cells take the colours of Knowledge and tooltips such as "Fe: 7×, správně 5× (71 %),
 // naposledy 14. 12. 2026"; a click on a cell only selects it. The answers are read at each

@@ -9,15 +9,15 @@ namespace AnswerLog {
 
 void record(QWidget *window, const AnswerRecord::Answer &answer)
 {
-    static bool told = false;
+    static QString told; // the file last warned of, until a write goes through
     const QString path = AnswerRecord::path();
     if (AnswerRecord::append(path, answer)) {
-        told = false;
+        told.clear();
         return;
     }
-    if (told)
+    if (told == path)
         return;
-    told = true;
+    told = path;
     Desktop::instance().message(window, Desktop::Icon::Warning,
         QCoreApplication::translate("AnswerLog", "Upozornění"),
         QCoreApplication::translate("AnswerLog",

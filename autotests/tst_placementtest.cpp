@@ -711,9 +711,8 @@ private Q_SLOTS:
         ReadOnlyFolder folder("Stav: Nazvy\r\n");
         const QString log = folder.file(QStringLiteral("Zorvan.log"));
         if (hasLog) {
+            QVERIFY(folder.add(QStringLiteral("Zorvan.log"), "old line\r\n"));
             QFile f(log);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old line\r\n") > 0);
-            f.close();
             QVERIFY(f.setPermissions(writable
                     ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther
                     : QFile::ReadOwner | QFile::ReadOther));

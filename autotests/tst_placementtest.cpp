@@ -729,13 +729,18 @@ private Q_SLOTS:
         w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 3);
         const QByteArray now = readLog();
+        // The answers file cannot be made in the folder: told once, at the first answer.
+        const QString answers = folder.file(QStringLiteral("Zorvan-odpovedi.csv"));
         if (writable) {
-            QCOMPARE(desktop->messages.size(), 1); // the result alone
+            QCOMPARE(desktop->messages.size(), 2); // the answers file, the result
+            QVERIFY(desktop->messages[0].text.contains(answers));
             QVERIFY(now.startsWith("V\xFDsledky testov\xE1n\xED"));
             QCOMPARE(now.count("\r\n"), 2);
         } else {
-            QCOMPARE(desktop->messages.size(), 3); // the clearing, the result, the log
-            for (const int i : {0, 2}) {
+            // The clearing, the answers file, the result, the log.
+            QCOMPARE(desktop->messages.size(), 4);
+            QVERIFY(desktop->messages[1].text.contains(answers));
+            for (const int i : {0, 3}) {
                 QCOMPARE(desktop->messages[i].title, QStringLiteral("Upozornění"));
                 QVERIFY(desktop->messages[i].text.contains(log));
             }

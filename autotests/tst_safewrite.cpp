@@ -1,3 +1,4 @@
+#include "answers/answerrecord.h"
 #include "logsupport.h"
 #include "platform/safewrite.h"
 #include "quizzes/testlog.h"
@@ -47,8 +48,20 @@ QByteArray settings(const QString &stav)
     return SettingsFile::format(v, czech);
 }
 
-// The three writes of the program, as the window and the placement test call them.
-enum class Write { Settings, LogClear, LogAppend };
+// One answer of the placement test, as the answers file records it.
+AnswerRecord::Answer exampleAnswer()
+{
+    AnswerRecord::Answer a;
+    a.when = QDateTime(QDate(2026, 12, 14), QTime(10, 5, 31));
+    a.asked = 26;
+    a.askedSymbol = QStringLiteral("Fe");
+    a.clicked = 25;
+    a.clickedSymbol = QStringLiteral("Mn");
+    return a;
+}
+
+// The writes of the program, as the window and the tests call them.
+enum class Write { Settings, LogClear, LogAppend, AnswerAppend };
 
 bool writeFile(Write w, const QString &path)
 {
@@ -62,6 +75,8 @@ bool writeFile(Write w, const QString &path)
         return TestLog::clear(path);
     case Write::LogAppend:
         return TestLog::append(path, exampleLogEntry(), czech);
+    case Write::AnswerAppend:
+        return AnswerRecord::append(path, exampleAnswer());
     }
     return false;
 }
@@ -289,6 +304,7 @@ private Q_SLOTS:
         // 40 bytes of the line and then no more, as a disk filling during the append does.
         QTest::newRow("log append, torn line") << Write::LogAppend << 4096 - 40;
         QTest::newRow("log append at a page's end") << Write::LogAppend << 4096;
+        QTest::newRow("answer append, torn line") << Write::AnswerAppend << 4096 - 20;
     }
 
     // A full disk: the write fails and the file stays byte for byte as it was.
@@ -315,6 +331,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(write, path));
         if (write == Write::LogAppend)
             QCOMPARE(contents(path), before + TestLog::resultBytes(exampleLogEntry(), czech));
+        if (write == Write::AnswerAppend)
+            QCOMPARE(contents(path), before + AnswerRecord::line(exampleAnswer()));
     }
 
     // A file-size limit (ulimit -f) behaves as a full disk, for every user.

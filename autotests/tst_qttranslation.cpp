@@ -4,6 +4,7 @@
 #include "platform/qttranslation.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -25,6 +26,20 @@ private Q_SLOTS:
         if (!QFileInfo::exists(file))
             QSKIP("Qt's Czech translation is not installed (qt6-translations-l10n)");
         QVERIFY(QtTranslation::installCzech(*qApp));
+    }
+
+    // The program asks for its own texts from the first menu on: that loads nothing (170 kB),
+    // only a text of Qt's own does. Runs first, before anything of Qt's is shown.
+    void onlyQtsOwnTextsLoadTheFile()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("qtbase_cs.qm");
+        };
+        QCOMPARE(QCoreApplication::translate("Menu", "&Nastavení"), QStringLiteral("&Nastavení"));
+        QVERIFY(!mapped());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+        QVERIFY(mapped());
     }
 
     void messageBoxButtons_data()

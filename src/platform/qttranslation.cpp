@@ -31,6 +31,10 @@ public:
         if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0
             && qstrcmp(context, "QGuiApplication") == 0)
             return QStringLiteral("LTR");
+        // The program's own texts ask every translator too, from the first menu on; Qt's own
+        // are in its classes' contexts (and its tab bar's close button).
+        if (!isQtContext(context))
+            return QString();
         // Qt may ask from more than one thread at a time. A missing file leaves Qt's English
         // texts, which is all a failed load could fall back to anyway.
         std::call_once(m_loaded, [this] { (void)m_translator.load(m_file); });
@@ -38,6 +42,11 @@ public:
     }
 
 private:
+    static bool isQtContext(const char *context)
+    {
+        return context && (context[0] == 'Q' || qstrcmp(context, "CloseButton") == 0);
+    }
+
     const QString m_file;
     mutable std::once_flag m_loaded;
     mutable QTranslator m_translator;

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <mutex>
+#include <vector>
 
 namespace QtTranslation {
 
@@ -43,15 +45,59 @@ private:
     mutable QTranslator m_translator;
 };
 
+// What install() and installCzech() put on the application, taken off by the next install().
+std::vector<QPointer<QTranslator>> &installed()
+{
+    static std::vector<QPointer<QTranslator>> list;
+    return list;
+}
+
+UiLanguage::Language inForce = UiLanguage::Language::Czech;
+
+bool installQtBase(QCoreApplication &app, const QString &language)
+{
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+        + QStringLiteral("/qtbase_%1.qm").arg(language);
+    if (!QFile::exists(file))
+        return false;
+    auto *t = new LazyTranslator(file, &app);
+    installed().emplace_back(t);
+    return QCoreApplication::installTranslator(t);
+}
+
 } // namespace
 
 bool installCzech(QCoreApplication &app)
 {
-    const QString file
-        = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
-    if (!QFile::exists(file))
+    return installQtBase(app, QStringLiteral("cs"));
+}
+
+bool install(QCoreApplication &app, UiLanguage::Language language)
+{
+    for (const QPointer<QTranslator> &t : installed()) {
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    installed().clear();
+    inForce = language;
+    const QString key = UiLanguage::key(language);
+    installQtBase(app, key);
+    if (language == UiLanguage::Language::Czech)
+        return true;
+    auto *own = new QTranslator(&app);
+    if (!own->load(QStringLiteral(":/i18n/zorvan_%1.qm").arg(key))) {
+        delete own;
         return false;
-    return QCoreApplication::installTranslator(new LazyTranslator(file, &app));
+    }
+    installed().emplace_back(own);
+    return QCoreApplication::installTranslator(own);
+}
+
+UiLanguage::Language current()
+{
+    return inForce;
 }
 
 } // namespace QtTranslation

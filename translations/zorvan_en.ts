@@ -446,11 +446,11 @@ cannot be cleared or created.</translation>
     </message>
     <message>
         <source>včetně Lanthanoidů </source>
-        <translation>including lanthanoids </translation>
+        <translation>with lanthanoids </translation>
     </message>
     <message>
         <source>včetně Aktinoidů</source>
-        <translation>including actinoids</translation>
+        <translation>with actinoids</translation>
     </message>
     <message>
         <source>Vynechány jsou všechny prvky ležící za Aktiniem! (navíc tedy i Rutherdfordium až Oganesson)</source>

@@ -5,12 +5,15 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
 namespace QtTranslation {
 
 namespace {
+
+std::atomic<bool> qtTextsRead = false;
 
 // Qt asks its translators only when it shows one of its own texts: a message box, the colour
 // chooser, a text box's context menu. The first start shows none, so the translation (170 kB)
@@ -33,9 +36,17 @@ public:
         if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0
             && qstrcmp(context, "QGuiApplication") == 0)
             return QStringLiteral("LTR");
+        // The program's own texts are asked for too, every one the window makes at start;
+        // Qt's texts are all in the contexts of its classes (Q…) but for its tab bar's
+        // close button.
+        if (!context || (context[0] != 'Q' && qstrcmp(context, "CloseButton") != 0))
+            return {};
         // Qt may ask from more than one thread at a time. A missing file leaves Qt's English
         // texts, which is all a failed load could fall back to anyway.
-        std::call_once(m_loaded, [this] { (void)m_translator.load(m_file); });
+        std::call_once(m_loaded, [this] {
+            (void)m_translator.load(m_file);
+            qtTextsRead = true;
+        });
         return m_translator.translate(context, sourceText, disambiguation, n);
     }
 
@@ -98,6 +109,11 @@ bool install(QCoreApplication &app, UiLanguage::Language language)
 UiLanguage::Language current()
 {
     return inForce;
+}
+
+bool qtTextsLoaded()
+{
+    return qtTextsRead;
 }
 
 } // namespace QtTranslation

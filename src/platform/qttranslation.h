@@ -23,5 +23,7 @@ bool installCzech(QCoreApplication &app);
 bool install(QCoreApplication &app, UiLanguage::Language language);
 // The language install() put in force last; Czech before any call.
 UiLanguage::Language current();
+// Whether one of Qt's translations has been read: at the first of Qt's own texts, not before.
+bool qtTextsLoaded();
 
 } // namespace QtTranslation

@@ -73,7 +73,7 @@ void Menu::build(QMainWindow &window)
     mnuSK->setEnabled(false);
     mnuOptions->addAction(mnuSK);
     // Named in both tongues, and each language in its own: found whatever the window speaks.
-    mnuJazyk = submenu(mnuOptions, QStringLiteral("&Jazyk / Language"), "mnuJazyk");
+    mnuJazyk = submenu(mnuOptions, QStringLiteral("Jazyk / Language"), "mnuJazyk");
     mnuCestina = item(QStringLiteral("Čeština"), "mnuCestina");
     mnuSlovencina = item(QStringLiteral("Slovenčina"), "mnuSlovencina");
     mnuEnglish = item(QStringLiteral("English"), "mnuEnglish");

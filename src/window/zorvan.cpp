@@ -27,6 +27,7 @@
 #include "settings/appearancemenu.h"
 #include "settings/boardsettings.h"
 #include "settings/settingsfile.h"
+#include "sheet/sheetwindow.h"
 #include "version.h"
 #include "window/keyboard.h"
 #include "window/modetable.h"
@@ -121,7 +122,8 @@ Zorvan::Zorvan(const Carried *carried, QWidget *parent)
     const auto *printout = new Printout(*m_board, this);
     m_menu.mnuOptions->addSeparator();
     m_menu.mnuOptions->addActions({printout->printAction(), printout->saveAction()});
-    new SheetLink(*m_board, m_menu, printout->printAction(), printout->saveAction(), this);
+    m_sheetLink
+        = new SheetLink(*m_board, m_menu, printout->printAction(), printout->saveAction(), this);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(
@@ -377,6 +379,12 @@ std::unique_ptr<Zorvan> Zorvan::rebuilt() const
         w->show();
         if (m_zoom->isFullScreen())
             w->zoom().setFullScreen(true);
+        // An open data sheet opens again, in the new language, where it was.
+        if (const SheetWindow *sheet = m_sheetLink->sheet(); sheet && sheet->isVisible()) {
+            w->m_sheetLink->open(sheet->element());
+            if (SheetWindow *again = w->m_sheetLink->sheet())
+                again->move(sheet->pos());
+        }
     }
     return w;
 }

@@ -43,6 +43,7 @@ class Hover;
 class Keyboard;
 class NameLanguage;
 class QAction;
+class SheetLink;
 class ZoomControl;
 
 class Zorvan : public QMainWindow
@@ -62,7 +63,7 @@ public:
     void chooseInterfaceLanguage(UiLanguage::Language language);
     // A new window in the language now in force with this one's state: the settings of the
     // session, the mode, the element looked up and selected, a formula being built, full
-    // screen, its place. A test series starts anew. Shown when this one is shown.
+    // screen, its place, an open data sheet. A test series starts anew. Shown when this one is.
     std::unique_ptr<Zorvan> rebuilt() const;
 
     static QString caption(); // "Zorvan   verze 1.00"
@@ -157,6 +158,7 @@ private:
     NameLanguage *m_language = nullptr;
     AppearanceMenu *m_appearance = nullptr;
     ZoomControl *m_zoom = nullptr;
+    SheetLink *m_sheetLink = nullptr;
     PrvkyData::Edition m_startEdition = PrvkyData::Edition::Classic109; // from Zorvan.ini
     bool m_pressOnSurface = false;
     bool m_awayInAbout = false; // the window was left for the About dialog

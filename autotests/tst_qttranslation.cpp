@@ -27,6 +27,17 @@ private Q_SLOTS:
         QVERIFY(QtTranslation::installCzech(*qApp));
     }
 
+    // The program's own texts, which every start makes, leave Qt's translation unread
+    // (170 kB and a millisecond): it is read at the first of Qt's texts.
+    void readAtQtsFirstText()
+    {
+        QCOMPARE(
+            QCoreApplication::translate("Menu", "&Názvy prvků"), QStringLiteral("&Názvy prvků"));
+        QVERIFY(!QtTranslation::qtTextsLoaded());
+        QCOMPARE(QMessageBox::tr("Show Details..."), QStringLiteral("Ukázat podrobnosti..."));
+        QVERIFY(QtTranslation::qtTextsLoaded());
+    }
+
     void messageBoxButtons_data()
     {
         QTest::addColumn<int>("button");

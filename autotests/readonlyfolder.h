@@ -30,6 +30,12 @@ public:
             setfsgid(0);
         }
     }
+    // Gives `path` to the identity a test takes as an OrdinaryUser, so that the owner's
+    // permission bits are the ones that count (nothing to do for a user who already owns it).
+    static bool own(const QString &path)
+    {
+        return geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0;
+    }
     OrdinaryUser(const OrdinaryUser &) = delete;
     OrdinaryUser &operator=(const OrdinaryUser &) = delete;
 
@@ -58,6 +64,18 @@ public:
     ~ReadOnlyFolder()
     {
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Puts one more file into the folder, as its owner would before locking it again.
+    bool add(const QString &name, const QByteArray &bytes) const
+    {
+        const QFile::Permissions locked = QFile::permissions(m_dir.path());
+        QFile::setPermissions(m_dir.path(), locked | QFile::WriteOwner | QFile::WriteUser);
+        QFile f(file(name));
+        const bool done = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        f.close();
+        QFile::setPermissions(m_dir.path(), locked);
+        return done;
     }
 
     QString path() const { return m_dir.path(); }

@@ -223,6 +223,16 @@ public:
         printer.setOutputFileName(file);
         return true;
     }
+    // The file chooser for opening as opened (its folder), and its answers: the paths chosen,
+    // or an empty list for a cancel. Taken from the front; a cancel when used up.
+    QStringList openRequests;
+    QList<QStringList> openAnswers;
+    QStringList chooseOpenFiles(
+        QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        openRequests.append(folder);
+        return openAnswers.isEmpty() ? QStringList() : openAnswers.takeFirst();
+    }
     QDateTime now() override { return clock; }
     qint64 elapsedMs() override { return monotonicMs; }
     void openUrl(const QUrl &url) override { urls.append(url); }

@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("picture"); // the hour-of-truth test left at its picture
         // Named by the modes' keys in the settings file.
         static const char *const keys[ModeCount]
-            = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test ČT"};
+            = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test ČT", "Prehled"};
         for (int i = 0; i < ModeCount; ++i)
             QTest::newRow(keys[i]) << i << false;
         QTest::newRow("Test ČT, its picture") << int(ModeId::CT) << true;

@@ -1,6 +1,7 @@
 #include "board/elementcell.h"
 #include "platform/look.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -178,6 +179,31 @@ private Q_SLOTS:
         QTest::mouseClick(&cell, Qt::LeftButton);
         QTest::mouseClick(&cell, Qt::LeftButton);
         QCOMPARE(clicked.size(), 2);
+    }
+
+    // A touch screen's quick tap on a cell right after a tap elsewhere reaches the cell as a
+    // double-click with no press before it: that is a click of its own.
+    void tapAfterATapElsewhereIsAClick()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        ElementCell cell(26, &window);
+        cell.setGeometry(QRect(QPoint(30, 30), cellSize));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(&cell, &ElementCell::clicked);
+        const QPointF at = QRectF(cell.rect()).center();
+        const QPointF global = cell.mapToGlobal(at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        second.setTimestamp(5000);
+        QApplication::sendEvent(&cell, &second);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+            Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        release.setTimestamp(5020);
+        QApplication::sendEvent(&cell, &release);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().toInt(), 26);
     }
 };
 

@@ -355,11 +355,16 @@ private Q_SLOTS:
         QVERIFY(showWindow());
         w->menu().mnuLang->trigger(); // to Slovak
         choose118(true);
-        QCOMPARE(b().Z[110]->toolTip(), b().NazevPrvku[110]);
-        QVERIFY(!b().NazevPrvku[110].trimmed().isEmpty());
+        // Cn and Og are spelt differently in the two languages: a new cell that missed the
+        // switch would show the Czech name.
+        QCOMPARE(b().NazevPrvku[112], QStringLiteral("  Kopernícium  "));
+        QCOMPARE(b().Z[112]->toolTip(), QStringLiteral("  Kopernícium  "));
+        QCOMPARE(b().NazevPrvku[118], QStringLiteral("  Oganesón  "));
+        QCOMPARE(b().Z[118]->toolTip(), QStringLiteral("  Oganesón  "));
         w->menu().mnuLang->trigger(); // back to Czech
         QCOMPARE(b().NazevPrvku[112], QStringLiteral("  Kopernicium  "));
         QCOMPARE(b().Z[112]->toolTip(), QStringLiteral("  Kopernicium  "));
+        QCOMPARE(b().Z[118]->toolTip(), QStringLiteral("  Oganesson  "));
     }
 
     // Ds…Og hidden with the classic table take the font and colours chosen meanwhile when

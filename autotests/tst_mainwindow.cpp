@@ -31,10 +31,19 @@ QList<ModeId> activeModes(const Zorvan &w)
 }
 
 // The saved keys of the modes in the settings file (Windows-1250), in the order of ModeId.
+// The knowledge overview is never saved: a window starts in no mode with a key of none, and
+// the overview is entered from the menu.
 const char *const savedKeys[ModeCount]
-    = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test \xC8T"};
-const char *const modeNames[ModeCount]
-    = {"names", "configuration", "oxidation", "Mr", "properties", "placement", "hour of truth"};
+    = {"Nazvy", "Eln", "OxCisla", "Mr", "Vlastnosti", "Test Pozice", "Test \xC8T", "-"};
+const char *const modeNames[ModeCount] = {"names", "configuration", "oxidation", "Mr", "properties",
+    "placement", "hour of truth", "overview"};
+
+// A window started in `id`, as the settings file or the menu gets it there.
+void startIn(Zorvan &w, ModeId id)
+{
+    if (id == ModeId::Prehled)
+        w.modeAction(id)->trigger();
+}
 
 // The controls of the window that would show, by kind and name, or by place where they have
 // no name (a named control may move with what it shows, as the orbital boxes do).
@@ -141,7 +150,8 @@ private Q_SLOTS:
         QStringList tests;
         for (QAction *a : w.menu().mnuTest->actions())
             tests << a->text();
-        QCOMPARE(tests, (QStringList {"umístění v tabulce", "hodina pravdy (ČT)"}));
+        QCOMPARE(
+            tests, (QStringList {"umístění v tabulce", "hodina pravdy (ČT)", "Přehled znalostí"}));
         QStringList colours;
         for (QAction *a : w.menu().mnuBarvy0->actions())
             colours << a->text();
@@ -178,6 +188,7 @@ private Q_SLOTS:
         QTest::newRow("properties") << ModeId::Vl << false << true;
         QTest::newRow("placement") << ModeId::Pozice << true << false;
         QTest::newRow("hour of truth") << ModeId::CT << true << false;
+        QTest::newRow("overview") << ModeId::Prehled << true << false;
     }
 
     void entryDisablesOnlyItsItems()
@@ -223,11 +234,13 @@ private Q_SLOTS:
         QStringList fresh;
         {
             Zorvan w;
+            startIn(w, to);
             QCOMPARE(activeModes(w), QList<ModeId> {to});
             fresh = shownControls(w);
         }
         writeIni(QByteArray("Stav: ") + savedKeys[int(from)] + "\r\n");
         Zorvan w;
+        startIn(w, from);
         QCOMPARE(activeModes(w), QList<ModeId> {from});
         // A few answers and clicks, so that the mode left is in use, not just entered.
         if (w.panel<TruthTest>().pictureShown())

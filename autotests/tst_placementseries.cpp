@@ -571,6 +571,63 @@ private Q_SLOTS:
         QVERIFY(a.result);
         QCOMPARE(a.result->seconds, seconds);
     }
+
+    // The practice draw: over many seeded draws an element missed 9 times is asked first far
+    // more often than one missed once; only elements asked at all are planned, the missed ones
+    // before those never missed, and none the check boxes leave out.
+    void practicePlanPrefersTheMissed()
+    {
+        QList<Knowledge::Tally> t(119);
+        t[26] = {10, 1, {}}; // Fe: 9 misses
+        t[12] = {2, 1, {}}; // Mg: 1 miss
+        t[25] = {3, 3, {}}; // Mn: never missed
+        t[1] = {1, 1, {}}; // H: never missed, asked less
+        t[60] = {5, 0, {}}; // Nd: a lanthanoid, left out
+        QRandomGenerator rng(7);
+        const auto random = [&rng] { return rng.generateDouble(); };
+        int feFirst = 0;
+        for (int k = 0; k < 1000; ++k) {
+            const QList<int> plan = PlacementSeries::practicePlan(
+                t, 30, PrvkyData::Edition::Classic109, false, false, random);
+            QCOMPARE(plan.size(), 4);
+            QCOMPARE(QSet<int>(plan.begin(), plan.begin() + 2), QSet<int>({26, 12}));
+            QCOMPARE(plan.mid(2), QList<int>({1, 25}));
+            feFirst += plan[0] == 26;
+        }
+        QVERIFY2(feFirst > 850 && feFirst < 950, qPrintable(QString::number(feFirst))); // 9 of 10
+        // Lanthanoids taken in: Nd, missed 5 times, joins the draw; a short series stops early.
+        const QList<int> two = PlacementSeries::practicePlan(
+            t, 2, PrvkyData::Edition::Classic109, true, false, random);
+        QCOMPARE(two.size(), 2);
+        QVERIFY(!two.contains(25) && !two.contains(1));
+        QVERIFY(PlacementSeries::practicePlan(
+            {}, 30, PrvkyData::Edition::Classic109, true, true, random)
+                    .isEmpty());
+    }
+
+    // A planned series asks its plan in order, then draws at random; its result says it was
+    // practice, and the next series is an ordinary one.
+    void plannedSeries()
+    {
+        PlacementSeries s = started(26);
+        s.setPlan({12, 25});
+        QVERIFY(s.practising());
+        QList<int> asked {s.T};
+        double r = 0.0;
+        const auto random = [&r] { return r += 0.01; };
+        for (int k = 0; k < 4; ++k) {
+            const PlacementSeries::Answer a
+                = s.answer(s.T, QStringLiteral("4"), false, false, 1000 * k, random);
+            if (k < 3)
+                asked << s.T;
+            if (k == 3) {
+                QVERIFY(a.result);
+                QVERIFY(a.result->practice);
+            }
+        }
+        QCOMPARE(asked.mid(0, 3), QList<int>({26, 12, 25}));
+        QVERIFY(!s.practising());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlacementSeries)

@@ -711,9 +711,8 @@ private Q_SLOTS:
         ReadOnlyFolder folder("Stav: Nazvy\r\n");
         const QString log = folder.file(QStringLiteral("Zorvan.log"));
         if (hasLog) {
+            QVERIFY(folder.add(QStringLiteral("Zorvan.log"), "old line\r\n"));
             QFile f(log);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old line\r\n") > 0);
-            f.close();
             QVERIFY(f.setPermissions(writable
                     ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther
                     : QFile::ReadOwner | QFile::ReadOther));
@@ -730,13 +729,18 @@ private Q_SLOTS:
         w->panel<PlacementTest>().PocetPr()->setText(QStringLiteral("3"));
         play(*w, 3);
         const QByteArray now = readLog();
+        // The answers file cannot be made in the folder: told once, at the first answer.
+        const QString answers = folder.file(QStringLiteral("Zorvan-odpovedi.csv"));
         if (writable) {
-            QCOMPARE(desktop->messages.size(), 1); // the result alone
+            QCOMPARE(desktop->messages.size(), 2); // the answers file, the result
+            QVERIFY(desktop->messages[0].text.contains(answers));
             QVERIFY(now.startsWith("V\xFDsledky testov\xE1n\xED"));
             QCOMPARE(now.count("\r\n"), 2);
         } else {
-            QCOMPARE(desktop->messages.size(), 3); // the clearing, the result, the log
-            for (const int i : {0, 2}) {
+            // The clearing, the answers file, the result, the log.
+            QCOMPARE(desktop->messages.size(), 4);
+            QVERIFY(desktop->messages[1].text.contains(answers));
+            for (const int i : {0, 3}) {
                 QCOMPARE(desktop->messages[i].title, QStringLiteral("Upozornění"));
                 QVERIFY(desktop->messages[i].text.contains(log));
             }

@@ -389,6 +389,56 @@ private Q_SLOTS:
         QCOMPARE(note.contains(QStringLiteral("bod tání 28–30 °C")), scene == Scene::StateViewLit);
     }
 
+    void footerAndSymbolsAsText_data()
+    {
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<Route>("route");
+        for (const bool today : {false, true})
+            for (const Route route : {Route::PrintToPdf, Route::SavePdf})
+                QTest::addRow("%s, %s", today ? "118-element table" : "classic table",
+                    route == Route::PrintToPdf ? "printed" : "saved")
+                    << today << route;
+    }
+    // The page says when and by what it was made, in a line at its foot under the table, and
+    // its every symbol is text (a page drawn as one picture would give no words at all).
+    void footerAndSymbolsAsText()
+    {
+        QFETCH(bool, today);
+        QFETCH(Route, route);
+        if (m_pdftotext.isEmpty())
+            QSKIP(
+                "pdftotext (Debian package poppler-utils, installed by scripts/setup) is missing");
+        if (today)
+            w->menu().mnuPrvky->trigger();
+        setScene(Scene::NamesIron);
+        const QList<Word> words = wordsOf(printScene(route));
+        QVERIFY(desktop->messages.isEmpty());
+
+        QStringList texts;
+        qreal tableBottom = 0;
+        for (const Word &word : words)
+            texts << word.text;
+        for (int z = 1; z <= board().elementCount(); ++z) {
+            const QString symbol = board().Z[z]->text();
+            const int at = texts.indexOf(symbol);
+            QVERIFY2(at >= 0, qPrintable(symbol));
+            tableBottom = std::max(tableBottom, words[at].box.bottom());
+        }
+
+        // The date as the desktop's clock gives it, in the user's short form, at the left end
+        // of one line with "Zorvan" at its right end.
+        const QString date = QLocale().toString(desktop->clock.date(), QLocale::ShortFormat);
+        QVERIFY(!date.contains(u' ')); // one word
+        const int dateAt = texts.indexOf(date);
+        const int zorvanAt = texts.lastIndexOf(QStringLiteral("Zorvan"));
+        QVERIFY2(dateAt >= 0 && zorvanAt >= 0, qPrintable(texts.join(u' ')));
+        const QRectF left = words[dateAt].box;
+        const QRectF right = words[zorvanAt].box;
+        QVERIFY(left.top() > tableBottom && right.top() > tableBottom);
+        QVERIFY(qAbs(left.center().y() - right.center().y()) < 1);
+        QVERIFY(left.right() < right.left());
+    }
+
     void picturesAsShapes_data()
     {
         QTest::addColumn<Scene>("scene");

@@ -1,6 +1,8 @@
+#include "answers/answerrecord.h"
 #include "logsupport.h"
 #include "platform/safewrite.h"
 #include "quizzes/testlog.h"
+#include "readonlyfolder.h"
 #include "settings/settingsfile.h"
 
 #include <QDir>
@@ -9,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // The two files under a hostile environment: links planted by others, a run as root in a
 // user's folder, a full disk, a file-size limit and a kill in the middle of a write.
@@ -44,8 +48,20 @@ QByteArray settings(const QString &stav)
     return SettingsFile::format(v, czech);
 }
 
-// The three writes of the program, as the window and the placement test call them.
-enum class Write { Settings, LogClear, LogAppend };
+// One answer of the placement test, as the answers file records it.
+AnswerRecord::Answer exampleAnswer()
+{
+    AnswerRecord::Answer a;
+    a.when = QDateTime(QDate(2026, 12, 14), QTime(10, 5, 31));
+    a.asked = 26;
+    a.askedSymbol = QStringLiteral("Fe");
+    a.clicked = 25;
+    a.clickedSymbol = QStringLiteral("Mn");
+    return a;
+}
+
+// The writes of the program, as the window and the tests call them.
+enum class Write { Settings, LogClear, LogAppend, AnswerAppend };
 
 bool writeFile(Write w, const QString &path)
 {
@@ -59,6 +75,8 @@ bool writeFile(Write w, const QString &path)
         return TestLog::clear(path);
     case Write::LogAppend:
         return TestLog::append(path, exampleLogEntry(), czech);
+    case Write::AnswerAppend:
+        return AnswerRecord::append(path, exampleAnswer());
     }
     return false;
 }
@@ -121,9 +139,62 @@ private:
     rlimit m_before {};
 };
 
+// The writer's sync calls, seen from inside: what each one was about to make durable, and what
+// the written path held at that moment. Set to fail, each call fails as a dying disk's does.
+class SyncWatch
+{
+public:
+    struct Call
+    {
+        bool folder = false;
+        QByteArray fileBytes; // the synced file's contents (a folder: empty)
+        QByteArray atPath; // what the path read as then
+    };
+
+    SyncWatch(const QString &path, bool fails)
+    {
+        s_path = path;
+        s_fails = fails;
+        s_calls.clear();
+        m_before = SafeWrite::setSyncCall(&SyncWatch::sync);
+    }
+    ~SyncWatch() { SafeWrite::setSyncCall(m_before); }
+    SyncWatch(const SyncWatch &) = delete;
+    SyncWatch &operator=(const SyncWatch &) = delete;
+
+    const std::vector<Call> &calls() const { return s_calls; }
+
+private:
+    static int sync(int fd)
+    {
+        Call c;
+        struct stat st;
+        c.folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        if (!c.folder) // through /proc: the writer's own descriptor may be write-only
+            c.fileBytes = contents(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        c.atPath = contents(s_path);
+        s_calls.push_back(c);
+        if (s_fails) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    }
+
+    static inline QString s_path;
+    static inline bool s_fails = false;
+    static inline std::vector<Call> s_calls;
+    SafeWrite::SyncCall m_before = nullptr;
+};
+
+// Where the write goes: beside the file into a new one (the folder is the user's), or into the
+// file itself (a shared folder that takes no new file).
+enum class Place { NewFile, InPlace };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Write)
+Q_DECLARE_METATYPE(Place)
 
 class TestSafeWrite : public QObject
 {
@@ -233,6 +304,7 @@ private Q_SLOTS:
         // 40 bytes of the line and then no more, as a disk filling during the append does.
         QTest::newRow("log append, torn line") << Write::LogAppend << 4096 - 40;
         QTest::newRow("log append at a page's end") << Write::LogAppend << 4096;
+        QTest::newRow("answer append, torn line") << Write::AnswerAppend << 4096 - 20;
     }
 
     // A full disk: the write fails and the file stays byte for byte as it was.
@@ -259,6 +331,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(write, path));
         if (write == Write::LogAppend)
             QCOMPARE(contents(path), before + TestLog::resultBytes(exampleLogEntry(), czech));
+        if (write == Write::AnswerAppend)
+            QCOMPARE(contents(path), before + AnswerRecord::line(exampleAnswer()));
     }
 
     // A file-size limit (ulimit -f) behaves as a full disk, for every user.
@@ -283,6 +357,109 @@ private Q_SLOTS:
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Zorvan.file"});
     }
 
+    void failedWritesRollBack_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<bool>("syncFails"); // else a file-size limit stops the write
+        for (const bool sync : {true, false}) {
+            const char *how = sync ? "sync fails" : "size limit";
+            QTest::addRow("settings, new file, %s", how)
+                << Write::Settings << Place::NewFile << sync;
+            QTest::addRow("settings, in place, %s", how)
+                << Write::Settings << Place::InPlace << sync;
+            if (sync) // a clear grows nothing for a size limit to stop
+                QTest::addRow("log clear, in place, %s", how)
+                    << Write::LogClear << Place::InPlace << sync;
+            QTest::addRow("log append, %s", how) << Write::LogAppend << Place::NewFile << sync;
+        }
+    }
+
+    // A write that fails on the way, however far it got, reports so and leaves the file byte for
+    // byte as it was: a failed sync means the new bytes may never reach the disk, and a file
+    // rewritten in place gets its old bytes back.
+    void failedWritesRollBack()
+    {
+        QFETCH(Write, write);
+        QFETCH(Place, place);
+        QFETCH(bool, syncFails);
+        // Shorter than what is written, so that the rewrite reaches past the old end.
+        const QByteArray before = "Stav: Mr\r\nFont: Courier New\r\n";
+        ReadOnlyFolder shared(before);
+        QTemporaryDir own;
+        QString path = own.filePath(QStringLiteral("Zorvan.ini"));
+        QVERIFY(put(path, before));
+        std::optional<OrdinaryUser> user;
+        if (place == Place::InPlace) {
+            user.emplace();
+            if (!shared.usable())
+                QSKIP(ReadOnlyFolder::unusableReason());
+            path = shared.file(QStringLiteral("Zorvan.ini"));
+        }
+        {
+            SyncWatch watch(path, syncFails);
+            std::optional<SizeLimit> limit;
+            if (!syncFails)
+                limit.emplace(before.size() + 20);
+            QVERIFY(!writeFile(write, path));
+            QVERIFY(!syncFails || !watch.calls().empty());
+        }
+        QCOMPARE(contents(path), before);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList {"Zorvan.ini"});
+    }
+
+    void syncedBeforeItCounts_data()
+    {
+        QTest::addColumn<Write>("write");
+        QTest::addColumn<Place>("place");
+        QTest::newRow("settings, new file") << Write::Settings << Place::NewFile;
+        QTest::newRow("settings, in place") << Write::Settings << Place::InPlace;
+        QTest::newRow("log clear, new file") << Write::LogClear << Place::NewFile;
+        QTest::newRow("log append") << Write::LogAppend << Place::NewFile;
+    }
+
+    // Every write syncs the complete new contents before it takes the old file's place (a power
+    // cut then leaves the old file or the whole new one); a new file's name is synced with its
+    // folder after the rename.
+    void syncedBeforeItCounts()
+    {
+        QFETCH(Write, write);
+        QFETCH(Place, place);
+        const QByteArray before = settings(QStringLiteral("Mr"));
+        ReadOnlyFolder shared(before);
+        QTemporaryDir own;
+        QString path = own.filePath(QStringLiteral("Zorvan.ini"));
+        QVERIFY(put(path, before));
+        std::optional<OrdinaryUser> user;
+        if (place == Place::InPlace) {
+            user.emplace();
+            if (!shared.usable())
+                QSKIP(ReadOnlyFolder::unusableReason());
+            path = shared.file(QStringLiteral("Zorvan.ini"));
+        }
+        std::vector<SyncWatch::Call> calls;
+        {
+            SyncWatch watch(path, false);
+            QVERIFY(writeFile(write, path));
+            calls = watch.calls();
+        }
+        const QByteArray after = contents(path);
+        QVERIFY(after != before);
+        // The first sync holds everything: the new file complete while the path still reads
+        // old (a rename), or the file itself complete (in place, appended).
+        QVERIFY(!calls.empty());
+        QVERIFY(!calls.front().folder);
+        QCOMPARE(calls.front().fileBytes, after);
+        if (write != Write::LogAppend && place == Place::NewFile) {
+            QCOMPARE(calls.front().atPath, before);
+            QVERIFY2(calls.back().folder, "the folder is not synced after the rename");
+            QCOMPARE(calls.back().atPath, after);
+        } else {
+            QCOMPARE(calls.front().atPath, after);
+        }
+    }
+
     // The kill check: a writer killed at any moment leaves the old file or the new one, never
     // an empty or torn one; a temporary file can be left only by a kill between its naming and
     // its rename, and the next write removes it.
@@ -293,7 +470,15 @@ private Q_SLOTS:
         const QByteArray a = settings(QStringLiteral("Nazvy"));
         const QByteArray b = settings(QStringLiteral("Test ČT")) + settings(QStringLiteral("Mr"));
         QVERIFY(put(path, a));
+        // The moments of the kills are drawn anew each run; ZORVAN_KILL_SEED replays a run.
+        const quint32 seed = qEnvironmentVariableIsSet("ZORVAN_KILL_SEED")
+            ? quint32(qEnvironmentVariableIntValue("ZORVAN_KILL_SEED"))
+            : QRandomGenerator::system()->generate();
+        qInfo("ZORVAN_KILL_SEED=%u", seed);
+        QRandomGenerator moments(seed);
         int leftBehind = 0;
+        int changes = 0; // kills after which the file held the other contents: writes went through
+        QByteArray last = a;
         for (int kill = 0; kill < 300; ++kill) {
             const pid_t child = fork();
             QVERIFY(child >= 0);
@@ -301,19 +486,25 @@ private Q_SLOTS:
                 for (unsigned i = 0;; ++i)
                     SafeWrite::replace(path, i % 2 ? a : b);
             }
-            ::usleep(200 + QRandomGenerator::global()->bounded(3000));
+            ::usleep(200 + moments.bounded(3000));
             ::kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(::waitpid(child, &status, 0), child);
             const QByteArray now = contents(path);
             QVERIFY2(now == a || now == b,
                 qPrintable(QStringLiteral("kill %1: %2 bytes").arg(kill).arg(now.size())));
+            changes += now != last;
+            last = now;
             // At most the one a kill just left: the next write sweeps it away.
             const int extra = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() - 1;
             QVERIFY(extra <= 1);
             leftBehind += extra;
         }
-        qInfo("300 kills, %d of them between a temporary file's naming and its rename", leftBehind);
+        qInfo("300 kills, %d of them between a temporary file's naming and its rename, %d after "
+              "which the file had changed",
+            leftBehind, changes);
+        // Writes must have finished all along, not only failed harmlessly.
+        QVERIFY(changes > 0);
         QVERIFY(SafeWrite::replace(path, a));
         QCOMPARE(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Zorvan.ini"});

@@ -402,11 +402,15 @@ private Q_SLOTS:
         QVERIFY(!SettingsFile::read(path, czech).opened);
         QVERIFY(QFile::remove(path));
 
-        if (geteuid() != 0) {
+        // A file the user protected, in a folder the user may write to (root acts as an
+        // ordinary user owning both): not read, and never replaced by a new file.
+        {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("Stav: Mr\r\n");
             f.close();
+            QVERIFY(OrdinaryUser::own(dir.path()) && OrdinaryUser::own(path));
+            OrdinaryUser user;
             QVERIFY(f.setPermissions(QFile::WriteOwner));
             QVERIFY(!SettingsFile::read(path, czech).opened);
             // A read-only file is kept as it is.

@@ -1,6 +1,7 @@
 #include "logsupport.h"
 #include "platform/numbertext.h"
 #include "quizzes/testlog.h"
+#include "readonlyfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,33 +109,36 @@ private Q_SLOTS:
 
     // A locale whose digits Windows-1250 lacks writes Latin digits, its separators where the
     // code page has them (else '.' and no grouping), and no marks the code page cannot hold;
-    // before, every number of the line became '?'.
+    // before, every number of the line became '?'. The date keeps the locale's own short order,
+    // taken from the Qt at hand: releases of Qt's locale data differ in it.
     void digitsTheCodePageLacks_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Arabic (Egypt)")
-            << QLocale(QLocale::Arabic, QLocale::Egypt)
-            << QByteArray("11/12/2026           Sk\xF3re: 3.65    \xE8"
-                          "as: 123 sec.  83.3 % spr\xE1vn\xEC    (Po\xE8"
-                          "et: 30 , Dob\xF8"
-                          "e:25, \x8Apatn\xEC:5)\r\n");
-        QTest::newRow("Burmese") << QLocale(QLocale::Burmese, QLocale::Myanmar)
-                                 << QByteArray("11-12-26             Sk\xF3re: 3.65    \xE8"
-                                               "as: 123 sec.  83.3 % spr\xE1vn\xEC    (Po\xE8"
-                                               "et: 30 , Dob\xF8"
-                                               "e:25, \x8Apatn\xEC:5)\r\n");
+        QTest::newRow("Arabic (Egypt)") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Burmese") << QLocale(QLocale::Burmese, QLocale::Myanmar);
     }
 
     void digitsTheCodePageLacks()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QByteArray, bytes);
         TestLog::Entry e = exampleLogEntry();
         e.score = NumberText::fixed(3.65, 2, locale); // as the result message shows it
         const QByteArray line = TestLog::resultBytes(e, locale);
         QVERIFY2(!line.contains('?'), line.constData());
-        QCOMPARE(line, bytes);
+
+        // The date in the locale's order, in Latin digits, without the direction marks.
+        QByteArray date;
+        for (const QChar c : QLocale::c().toString(e.date, locale.dateFormat(QLocale::ShortFormat)))
+            if (c >= u' ' && c < QChar(0x7F))
+                date += char(c.unicode());
+        QVERIFY2(
+            date.contains("11") && date.contains("12") && date.contains("26"), date.constData());
+        QCOMPARE(line,
+            date.leftJustified(21, ' ')
+                + QByteArray("Sk\xF3re: 3.65    \xE8"
+                             "as: 123 sec.  83.3 % spr\xE1vn\xEC    (Po\xE8"
+                             "et: 30 , Dob\xF8"
+                             "e:25, \x8Apatn\xEC:5)\r\n"));
     }
 
     void czechDatesInFull()
@@ -190,15 +194,16 @@ private Q_SLOTS:
         QVERIFY(!TestLog::clear(path));
         QVERIFY(QFileInfo(path).isDir());
 
-        // A file the user protected stays as it was (root may write it anyway).
+        // A file the user protected, in a folder the user may write to, stays as it was (root
+        // acts as an ordinary user owning both, as its own rights ignore permissions).
         const QString ro = dir.filePath(QStringLiteral("ro.log"));
         QFile f(ro);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("kept\r\n");
         f.close();
+        QVERIFY(OrdinaryUser::own(dir.path()) && OrdinaryUser::own(ro));
+        OrdinaryUser user;
         QVERIFY(f.setPermissions(QFileDevice::ReadOwner));
-        if (QFileInfo(ro).isWritable())
-            QSKIP("running with rights that ignore file permissions");
         QVERIFY(!TestLog::clear(ro));
         QVERIFY(!TestLog::append(ro, exampleLogEntry(), czech));
         QCOMPARE(readAll(ro), QByteArray("kept\r\n"));

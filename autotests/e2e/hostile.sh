@@ -50,13 +50,22 @@ start() {
     wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
 }
 
+# Whether the formula mode shows: the "0" key of its keypad, light yellow where the window's blue
+# was. A signal sent before it shows would find the start mode still in force.
+formula_mode_shown() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")" # X Y WIDTH HEIGHT
+    local menu=$((HEIGHT - 346)) # the client area lies below the menu bar
+    [ "$(import -window root -crop "1x1+$((X + 96))+$((Y + menu + 66))" -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-F]\{6\}' | head -n 1)" = '#FFFF80' ]
+}
+
 # --- a signal closes the window as its close box does: the mode chosen in the run is saved ----
 for signal in TERM HUP INT; do
     # A script's background job starts with SIGINT ignored, and the program leaves an ignored
     # signal ignored, as a job in the background of a terminal expects.
     start "$signal" env --default-signal=INT
     xdotool windowfocus --sync "$wid" key alt+m # the formula mode, "&Mr"
-    sleep 0.3
+    wait_for 20 formula_mode_shown || fail "SIG$signal: Alt+M did not show the formula mode"
     kill -s "$signal" "$app_pid"
     wait_for 20 bash -c "! kill -0 $app_pid" || fail "SIG$signal did not end the program"
     status=0
@@ -82,7 +91,7 @@ for signal in TERM HUP; do
     wait_for 30 xdotool search --onlyvisible --name "^${title}\$" || fail "no window"
     wid=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
     xdotool windowfocus --sync "$wid" key alt+m
-    sleep 0.3
+    wait_for 20 formula_mode_shown || fail "SIG$signal, unwritable: Alt+M did not show the formula mode"
     sent=$(date +%s%N)
     kill -s "$signal" "$app_pid"
     wait_for 5 bash -c "! kill -0 $app_pid" || fail "SIG$signal, unwritable: the program did not end"

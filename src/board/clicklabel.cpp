@@ -4,19 +4,16 @@
 
 void ClickLabel::mousePressEvent(QMouseEvent *e)
 {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(e);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click
-        = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(e, rect()))
         Q_EMIT clicked();
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *)
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    m_pressed = false;
+    m_click.doubleClick(e);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clicktracker.h"
+
 #include <QLabel>
 
 // A label that takes clicks as a button does: the left button pressed and released over it.
@@ -24,6 +26,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
     bool m_button = true;
 };

@@ -152,22 +152,18 @@ void ElementCell::paintField(QPainter &p, VbColor background, std::optional<VbCo
 
 void ElementCell::mousePressEvent(QMouseEvent *e)
 {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(e);
 }
 
 void ElementCell::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->pos());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(e, rect()))
         Q_EMIT clicked(m_index);
 }
 
-void ElementCell::mouseDoubleClickEvent(QMouseEvent *)
+void ElementCell::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    // A double-click is one click: the first press and release have made it, and the second
-    // press (which Qt delivers as this event) must not make another on its release.
-    m_pressed = false;
+    m_click.doubleClick(e);
 }
 
 void ElementCell::mouseMoveEvent(QMouseEvent *e)

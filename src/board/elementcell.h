@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clicktracker.h"
 #include "platform/vbcolor.h"
 
 #include <QGlyphRun>
@@ -62,5 +63,5 @@ private:
     bool m_laidOut = false;
     VbColor m_background = 0xFFFFFF;
     VbColor m_textColor = 0;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

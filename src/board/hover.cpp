@@ -27,7 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const auto type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)
+        // A touch screen's quick tap after another comes as a double-click, with no press.
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::MouseMove)
             m_hover.pointerEvent(watched, event);
         return false;
     }

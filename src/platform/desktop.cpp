@@ -115,6 +115,48 @@ QString Desktop::chooseSaveFile(QWidget *parent, const QString &title, const QSt
     return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
+namespace {
+
+// Open takes a folder picked in the list as the choice instead of going into it.
+class OpenDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && QFileInfo(chosen.constFirst()).isDir()
+            && QFileInfo(chosen.constFirst()) != QFileInfo(directory().absolutePath())) {
+            m_folder = chosen.constFirst();
+            done(QDialog::Accepted);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+public:
+    QString m_folder;
+};
+
+} // namespace
+
+QStringList Desktop::chooseOpenFiles(
+    QWidget *parent, const QString &title, const QString &folder, const QString &filters)
+{
+    keepQtSettingsToItself();
+    OpenDialog dialog(parent, title, folder, filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!dialog.m_folder.isEmpty())
+        return {dialog.m_folder};
+    return dialog.selectedFiles();
+}
+
 bool Desktop::setUpPrinter(QWidget *parent, QPrinter &printer)
 {
     keepQtSettingsToItself();

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <array>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // chosen, or an empty string on a cancel; `*filter` takes the filter the user left.
     virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
         const QString &filters, QString *filter);
+    // The file chooser for opening, modal to `parent`, opened in `folder` with `filters`: the
+    // files chosen, or one folder chosen whole (picked and confirmed with the open button; a
+    // double click goes into it). Empty on a cancel.
+    virtual QStringList chooseOpenFiles(
+        QWidget *parent, const QString &title, const QString &folder, const QString &filters);
     // The print dialog, modal to `parent`, opened with what `printer` holds; the user's
     // printer, pages and copies are set on it. False on a cancel.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer);

@@ -68,28 +68,31 @@ QPalette designPalette()
         QRgb normal; // active and inactive
         QRgb disabled;
     };
-    static constexpr Row rows[] = {
-        {QPalette::WindowText, 0xff000000, 0xffbebebe},
-        {QPalette::Button, 0xffefefef, 0xffefefef},
-        {QPalette::Light, 0xffffffff, 0xffffffff},
-        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
-        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
-        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
-        {QPalette::Text, 0xff000000, 0xffbebebe},
-        {QPalette::BrightText, 0xffffffff, 0xffffffff},
-        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
-        {QPalette::Base, 0xffffffff, 0xffefefef},
-        {QPalette::Window, 0xffefefef, 0xffefefef},
-        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
-        {QPalette::Highlight, 0xff308cc6, 0xff919191},
-        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
-        {QPalette::Link, 0xff0000ff, 0xff0000ff},
-        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
-        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
-        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
-        {QPalette::ToolTipText, 0xff000000, 0xff000000},
-        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
-    };
+    static constexpr Row rows[]
+        = { {QPalette::WindowText, 0xff000000, 0xffbebebe},
+              {QPalette::Button, 0xffefefef, 0xffefefef},
+              {QPalette::Light, 0xffffffff, 0xffffffff},
+              {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+              {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+              {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+              {QPalette::Text, 0xff000000, 0xffbebebe},
+              {QPalette::BrightText, 0xffffffff, 0xffffffff},
+              {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+              {QPalette::Base, 0xffffffff, 0xffefefef},
+              {QPalette::Window, 0xffefefef, 0xffefefef},
+              {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+              {QPalette::Highlight, 0xff308cc6, 0xff919191},
+              {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+              {QPalette::Link, 0xff0000ff, 0xff0000ff},
+              {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+              {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+              {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+              {QPalette::ToolTipText, 0xff000000, 0xff000000},
+              {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+              {QPalette::Accent, 0xff308cc6, 0xff919191}, // newer Qt's role, as its Highlight
+#endif
+          };
     static_assert(std::size(rows) == QPalette::NColorRoles - 1, "every role has its colour");
     QPalette p;
     // Set as well, so that no role is left to the desktop; Qt gives it no brush.

@@ -15,6 +15,13 @@
 
 namespace {
 
+SafeWrite::SyncCall syncCall = ::fsync;
+
+int syncFile(int fd)
+{
+    return syncCall(fd);
+}
+
 // A file descriptor closed on every way out.
 class Fd
 {
@@ -221,14 +228,14 @@ int rewriteInPlace(int fd, const struct stat &old, const char *data, std::size_t
         (void)::ftruncate(fd, off_t(oldSize));
         return error;
     }
-    if (!pwriteAll(fd, data, common, 0) || ::fsync(fd) != 0) {
+    if (!pwriteAll(fd, data, common, 0) || syncFile(fd) != 0) {
         const int error = errno;
         (void)pwriteAll(fd, before.data(), common, 0);
         (void)::ftruncate(fd, off_t(oldSize));
-        (void)::fsync(fd);
+        (void)syncFile(fd);
         return error;
     }
-    if (size < oldSize && (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0))
+    if (size < oldSize && (::ftruncate(fd, off_t(size)) != 0 || syncFile(fd) != 0))
         return errno;
     return 0;
 }
@@ -245,6 +252,11 @@ void giveToFolderOwner(int fd, const std::string &folder)
 } // namespace
 
 namespace SafeWrite {
+
+SyncCall setSyncCall(SyncCall call)
+{
+    return std::exchange(syncCall, call);
+}
 
 bool replace(const QString &path, QByteArrayView bytes, int *error)
 {
@@ -300,7 +312,7 @@ bool replace(const QString &path, QByteArrayView bytes, int *error)
     // The file is named only for the two calls that put it in place: a kill between them is
     // the one way a temporary file stays behind, and the next write sweeps it away.
     const bool written = writeAll(fresh.fd.get(), bytes.data(), std::size_t(bytes.size()))
-        && ::fsync(fresh.fd.get()) == 0;
+        && syncFile(fresh.fd.get()) == 0;
     if (!written || !name(fresh, *target) || ::rename(fresh.name.c_str(), target->c_str()) != 0) {
         const int e = errno;
         if (!fresh.name.empty())
@@ -312,7 +324,7 @@ bool replace(const QString &path, QByteArrayView bytes, int *error)
     // The new name itself survives a power cut only once the folder is on the disk.
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir)
-        (void)::fsync(dir.get());
+        (void)syncFile(dir.get());
     return true;
 }
 
@@ -333,7 +345,7 @@ bool append(const QString &path, QByteArrayView bytes)
         return false;
     if (created)
         giveToFolderOwner(fd.get(), folderOf(*target));
-    if (writeAll(fd.get(), bytes.data(), std::size_t(bytes.size())) && ::fsync(fd.get()) == 0)
+    if (writeAll(fd.get(), bytes.data(), std::size_t(bytes.size())) && syncFile(fd.get()) == 0)
         return fd.close();
     // No fragment stays for the next line to be glued to, and no empty file that was not there.
     (void)::ftruncate(fd.get(), st.st_size);

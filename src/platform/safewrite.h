@@ -33,4 +33,10 @@ bool replace(const QString &path, QByteArrayView bytes, int *error = nullptr);
 // written; the file then ends where it ended before, with no part of them.
 bool append(const QString &path, QByteArrayView bytes);
 
+// The call that puts a file's data (or a folder's names) on the disk before a write counts as
+// done. A test puts its own in its place to watch it or to make it fail, which no file system
+// here does on demand; the program never changes it. Returns the call it replaces.
+using SyncCall = int (*)(int fd);
+SyncCall setSyncCall(SyncCall call);
+
 } // namespace SafeWrite

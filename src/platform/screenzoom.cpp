@@ -3,6 +3,9 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qplatformwindow.h>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+#include <QtGui/private/qwindow_p.h>
+#endif
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -59,6 +62,12 @@ void apply(QWidget *window, double f)
     QHighDpiScaling::setScreenFactor(screen, f);
 
     QWindow *handle = window->windowHandle();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6 on keeps each window's ratio and asks again only when the platform reports a
+    // change; the window and its controls hear of it as a ratio change.
+    if (handle)
+        qt_window_private(handle)->updateDevicePixelRatio();
+#endif
     if (!handle || !window->isVisible())
         return; // the first showing makes the native window at the new factor
     // The logical size stays, so Qt sees no change of its own: the native window is resized

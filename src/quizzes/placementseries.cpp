@@ -135,8 +135,53 @@ QString PlacementSeries::countFor(PrvkyData::Edition edition, const QString &sho
     return kept.isEmpty() ? shown : kept;
 }
 
+QList<int> PlacementSeries::practicePlan(const QList<Knowledge::Tally> &tallies, int count,
+    PrvkyData::Edition edition, bool lanthanoids, bool late, const std::function<double()> &random)
+{
+    QList<int> missed, never;
+    for (int z = FirstCell; z <= lastCell(edition) && z < tallies.size(); ++z) {
+        if ((!lanthanoids && inGroup(edition, Group::Lanthanoids, z))
+            || (!late && inGroup(edition, Group::Late, z)) || tallies[z].asked <= 0)
+            continue;
+        (tallies[z].missed() > 0 ? missed : never) << z;
+    }
+    QList<int> plan;
+    while (plan.size() < count && !missed.isEmpty()) {
+        qint64 total = 0;
+        for (const int z : missed)
+            total += tallies[z].missed();
+        // The element whose share of the misses holds r × total.
+        double r = Quiz::unitDraw(random()) * double(total);
+        qsizetype pick = missed.size() - 1;
+        for (qsizetype k = 0; k < missed.size(); ++k) {
+            r -= tallies[missed[k]].missed();
+            if (r < 0) {
+                pick = k;
+                break;
+            }
+        }
+        plan << missed.takeAt(pick);
+    }
+    std::stable_sort(never.begin(), never.end(),
+        [&tallies](int a, int b) { return tallies[a].asked < tallies[b].asked; });
+    for (const int z : std::as_const(never)) {
+        if (plan.size() >= count)
+            break;
+        plan << z;
+    }
+    return plan;
+}
+
+void PlacementSeries::setPlan(const QList<int> &plan)
+{
+    m_plan = plan;
+    m_practice = true;
+}
+
 void PlacementSeries::start(int first)
 {
+    m_plan.clear();
+    m_practice = false;
     m_cells.clear();
     nBody = dobre = spatne = 0;
     T = first;
@@ -167,6 +212,8 @@ void PlacementSeries::PoziceClear(bool lanthanoids, bool late)
 int PlacementSeries::leave()
 {
     const int asked = T;
+    m_plan.clear();
+    m_practice = false;
     m_cells.clear();
     nBody = dobre = spatne = 0;
     T = 0;
@@ -254,6 +301,14 @@ void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
     const std::function<double()> &random, std::optional<Result> &result)
 {
     const int last = lastCell();
+    // A practice series asks its plan, as long as its elements are free and in the table.
+    while (nBody < nPr && !m_plan.isEmpty()) {
+        const int z = m_plan.takeFirst();
+        if (z <= last && acceptable(z, lanthanoids, late)) {
+            T = z;
+            return;
+        }
+    }
     for (int pass = 0;; ++pass) {
         T = scaled(random(), last); // Int(109 × r + 1); Int(118 × r + 1) in the 118-element table
         const bool rejected = !acceptable(T, lanthanoids, late);
@@ -261,6 +316,8 @@ void PlacementSeries::drawNext(bool lanthanoids, bool late, qint64 nowMs,
         // cleared table. Ending sets nBody to 0, so it happens once.
         if (nBody == nPr) {
             result = finish(nowMs);
+            m_plan.clear();
+            m_practice = false;
             PoziceClear(lanthanoids, late);
             clearAsked();
         }
@@ -289,6 +346,7 @@ PlacementSeries::Result PlacementSeries::finish(qint64 nowMs) const
     r.nBody = nBody;
     r.dobre = dobre;
     r.spatne = spatne;
+    r.practice = m_practice;
     r.percentTenths = nBody > 0 ? int(1000LL * dobre / nBody) : 0;
     r.score = scoreText(r.seconds, spatne, nPr);
     return r;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answers/knowledge.h"
 #include "quizzes/quizcell.h"
 #include "quizzes/testlog.h"
 
@@ -76,6 +77,7 @@ public:
         int nBody = 0;
         int dobre = 0;
         int spatne = 0;
+        bool practice = false; // a practice series of weak elements
 
         QString percentText() const; // shortest form: "83,3", "100"
         QString secondsText() const;
@@ -87,6 +89,14 @@ public:
     // 10 × (seconds + 5 × wrong^1.5) / length^1.5 with exactly two decimals.
     static QString scoreText(
         qint64 seconds, int spatne, int nPr, const QLocale &locale = QLocale());
+
+    // A practice series of `count` elements in the edition, as far as the tallies reach: the
+    // elements missed at least once first, each drawn with a weight of how often it was missed,
+    // then those asked and never missed, the least asked first. Elements the check boxes leave
+    // out are not taken. Empty when nothing was asked.
+    static QList<int> practicePlan(const QList<Knowledge::Tally> &tallies, int count,
+        PrvkyData::Edition edition, bool lanthanoids, bool late,
+        const std::function<double()> &random);
 
     // What one click on a cell did, for the panel to show in the right order.
     struct Answer
@@ -128,6 +138,11 @@ public:
 
     // Entry: every cell free, the counts 0, `first` asked.
     void start(int first);
+    // A practice series: after T, the draw takes these elements in order (those still free and
+    // in the table); when they run out before the series' end, it draws at random. The series'
+    // end, a new start and leaving drop what is left.
+    void setPlan(const QList<int> &plan);
+    bool practising() const { return m_practice; }
     // A check box's rule: the group's cells not asked in this series become free or left out.
     void includeGroup(Group g, bool included);
     // A new series: the groups' marked cells free or left out as the boxes say, the counts 0.
@@ -149,6 +164,8 @@ private:
     void clearAsked();
 
     Quiz::Cells m_cells;
+    QList<int> m_plan;
+    bool m_practice = false;
     qint64 m_startMs = 0; // the first answer of the series
     // The count box's text for each table (classic, 118), empty before it is shown there, and
     // the table it shows now.

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "quizzes/answerlog.h"
 #include "quizzes/quizpaint.h"
 #include "quizzes/testlog.h"
 
@@ -57,6 +58,12 @@ void PlacementTest::mnuLogClear_Click()
         Desktop::instance().message(b.window(), Desktop::Icon::Warning, tr("Upozornění"),
             tr("Log testu\n%1\nnelze vymazat ani vytvořit.")
                 .arg(QDir::toNativeSeparators(TestLog::path())));
+    }
+    // The answers go with the results.
+    if (!AnswerRecord::clear(AnswerRecord::path())) {
+        Desktop::instance().message(b.window(), Desktop::Icon::Warning, tr("Upozornění"),
+            tr("Soubor odpovědí\n%1\nnelze vymazat.")
+                .arg(QDir::toNativeSeparators(AnswerRecord::path())));
     }
 }
 
@@ -213,8 +220,28 @@ void PlacementTest::teardown()
     b.Blank->setFocus();
 }
 
+void PlacementTest::practise(const QList<Knowledge::Tally> &tallies)
+{
+    if (!m_active)
+        return;
+    PocetPr_LostFocus(); // the length the box shows, within its limit
+    QList<int> plan
+        = PlacementSeries::practicePlan(tallies, ui.PocetPr->text().toInt(), b.edition(),
+            lanthanoidsIncluded(), lateIncluded(), [] { return Desktop::instance().random(); });
+    if (plan.isEmpty())
+        return;
+    m_series.start(plan.takeFirst());
+    m_series.setPlan(plan);
+    paintCells();
+    chbLant_MouseUp();
+    chbAct_MouseUp();
+    showCounts(0, 0);
+    showAsked();
+}
+
 void PlacementTest::showAsked()
 {
+    m_askedAtMs = Desktop::instance().elapsedMs();
     b.setQuestion(m_series.T);
     ui.TestP->setText(b.Z[m_series.T]->text());
 }
@@ -310,6 +337,20 @@ bool PlacementTest::cellClick(int n, const QString &)
         return false;
     }
 
+    if (a.scored && m_logging) {
+        AnswerRecord::Answer r;
+        r.when = Desktop::instance().now();
+        r.test = (a.result ? a.result->practice : m_series.practising())
+            ? AnswerRecord::Test::Practice
+            : AnswerRecord::Test::Placement;
+        r.asked = a.asked;
+        r.askedSymbol = PrvkyData::symbol(b.edition(), a.asked);
+        r.right = n == a.asked;
+        r.clicked = n;
+        r.clickedSymbol = PrvkyData::symbol(b.edition(), n);
+        r.milliseconds = Desktop::instance().elapsedMs() - m_askedAtMs;
+        AnswerLog::record(b.window(), r);
+    }
     if (a.scored) {
         // The asked element's symbol shows before any message; its colour tells the answer.
         ElementCell *asked = b.Z[a.asked];
@@ -341,7 +382,7 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
     Desktop::instance().message(
         b.window(), Desktop::Icon::Information, tr("Výsledek"), result.message());
 
-    if (m_logging) {
+    if (m_logging && !result.practice) {
         // The wall date, also after midnight.
         const TestLog::Entry e = result.logEntry(Desktop::instance().now().date());
         const QString path = TestLog::path();

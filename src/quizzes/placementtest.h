@@ -56,6 +56,12 @@ public:
 
     const PlacementSeries &series() const { return m_series; }
 
+    // "Procvičit": a new series of the weak elements of these tallies (index = element), of the
+    // length in the count box; the test must be active. Such a series is scored and shown as
+    // any, but its result is not written to the test log, whose line cannot tell it from an
+    // ordinary series.
+    void practise(const QList<Knowledge::Tally> &tallies);
+
     // The panel's widgets, for the tests and the screen reader; null before the first use.
     QLabel *TestP() const { return ui.TestP; }
     QLineEdit *PocetPr() const { return ui.PocetPr; }
@@ -90,6 +96,7 @@ private:
     void warnCount();
 
     bool m_logging = false;
+    qint64 m_askedAtMs = 0; // when the element asked was shown
     PlacementSeries m_series;
     bool m_active = false;
 };

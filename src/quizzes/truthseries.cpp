@@ -176,6 +176,9 @@ TruthSeries::Answer TruthSeries::answer(
 
     const bool nameRight = nameMatches(typed.name, asked.name, locale);
     const bool symbolRight = symbolMatches(a.symbolBox, asked.symbol, locale);
+    a.nameRight = nameRight;
+    a.symbolRight = symbolRight;
+    a.placeRight = i == T;
     a.right = nameRight && symbolRight && i == T;
     if (a.right) {
         m_cells.set(T, Cell::Right);

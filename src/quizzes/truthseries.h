@@ -134,6 +134,10 @@ public:
         QString symbolBox; // the symbol box's text after normalising (and cutting)
         std::optional<InputError> inputError; // not scored
         bool right = false;
+        // Which of the three parts were right, once the input passed its checks.
+        bool nameRight = false;
+        bool symbolRight = false;
+        bool placeRight = false;
         // The clicked cell was asked already or is left out: the pupil is told so, and the
         // answer is wrong in any case.
         bool impossible = false;

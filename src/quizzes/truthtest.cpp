@@ -12,6 +12,7 @@
 #include "platform/look.h"
 #include "platform/numbertext.h"
 #include "platform/twips.h"
+#include "quizzes/answerlog.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/quizpaint.h"
 
@@ -230,6 +231,7 @@ void TruthTest::showMass()
     const QString mass = NumberText::mass(CT());
     ui.CT_Ar->setFont(Look::fitted(bigFont(), mass, ui.CT_Ar->contentsRect().width()));
     ui.CT_Ar->setText(mass);
+    m_askedAtMs = Desktop::instance().elapsedMs();
 }
 
 // --- entering and leaving ---------------------------------------------------------------------
@@ -349,6 +351,22 @@ bool TruthTest::cellClick(int n, const QString &)
         setErr(TruthSeries::errorCaption(a.inputError->message));
         (a.inputError->focus == TruthSeries::Focus::Name ? ui.CT_nazev : ui.CT_znacka)->setFocus();
         return false;
+    }
+
+    if (m_placement.logging()) {
+        AnswerRecord::Answer r;
+        r.when = Desktop::instance().now();
+        r.test = AnswerRecord::Test::Truth;
+        r.asked = asked;
+        r.askedSymbol = PrvkyData::symbol(b.edition(), asked);
+        r.right = a.right;
+        r.clicked = n;
+        r.clickedSymbol = PrvkyData::symbol(b.edition(), n);
+        r.nameRight = a.nameRight;
+        r.symbolRight = a.symbolRight;
+        r.placeRight = a.placeRight;
+        r.milliseconds = Desktop::instance().elapsedMs() - m_askedAtMs;
+        AnswerLog::record(b.window(), r);
     }
 
     ElementCell *cell = b.Z[asked];

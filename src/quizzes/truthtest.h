@@ -96,4 +96,5 @@ private:
     PlacementTest &m_placement;
     TruthSeries m_series;
     QString m_errCaption;
+    qint64 m_askedAtMs = 0; // when the mass asked was shown
 };

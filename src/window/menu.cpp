@@ -3,6 +3,7 @@
 #include "platform/look.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -37,6 +38,8 @@ void Menu::build(QMainWindow &window)
     mnuPoz->setObjectName(QStringLiteral("mnuPoz"));
     mnuCT = mnuTest->addAction(tr("hodina pravdy (ČT)"));
     mnuCT->setObjectName(QStringLiteral("mnuCT"));
+    mnuPrehled = mnuTest->addAction(QCoreApplication::translate("Menu", "Přehled znalostí"));
+    mnuPrehled->setObjectName(QStringLiteral("mnuPrehled"));
 
     mnuOptions = submenu(nullptr, tr("Na&stavení"), "mnuOptions");
     mnuPismo = item(tr("Písmo"), "mnuPismo");

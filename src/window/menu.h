@@ -3,7 +3,7 @@
 // The window's menu bar, its items named as the program names them:
 //
 //   Názvy prvků  Elektronová konfigurace  Ox. čísla  Mr  Vlastnosti   the mode items
-//   Test ▸        umístění v tabulce, hodina pravdy (ČT)                the two tests' items
+//   Test ▸        umístění v tabulce, hodina pravdy (ČT), Přehled znalostí   the tests' items
 //   Nastavení ▸   Písmo, Barvy ▸ (six roles), Log testu, Vymazat log, Označení skupin ▸
 //                 (IUPAC, IUPAC starý, CAS), Tabulka 118 prvků (IUPAC 2024), the hidden
 //                 Slovenské názvy, Jazyk / Language ▸ (Čeština, Slovenčina, English, each
@@ -31,7 +31,7 @@ public:
     QAction *mnuNazvy = nullptr, *mnuEln = nullptr, *mnuOx = nullptr, *mnuMr = nullptr,
             *mnuVl = nullptr;
     QMenu *mnuTest = nullptr;
-    QAction *mnuPoz = nullptr, *mnuCT = nullptr;
+    QAction *mnuPoz = nullptr, *mnuCT = nullptr, *mnuPrehled = nullptr;
     QMenu *mnuOptions = nullptr;
     QAction *mnuPismo = nullptr;
     QMenu *mnuBarvy0 = nullptr;

@@ -39,12 +39,25 @@ void ModeTable::enter(ModeId id)
     // While the hour-of-truth test shows its picture, the pupil must click that first.
     if (id != ModeId::CT && static_cast<TruthTest *>(panel(ModeId::CT))->pictureShown())
         return;
+    if (key(id).isEmpty()) {
+        const std::optional<ModeId> active = b.activeMode();
+        if (!active || !key(*active).isEmpty())
+            m_beforeKeyless = active;
+    }
     for (int i = 0; i < ModeCount; ++i)
         if (ModeId(i) != id && b.isActive(ModeId(i)))
             end(ModeId(i));
     // Active before the entry selects anything: the click handler asks for the mode.
     b.setActiveMode(id);
     panel(id)->start();
+}
+
+std::optional<ModeId> ModeTable::savedMode() const
+{
+    const std::optional<ModeId> active = b.activeMode();
+    if (active && key(*active).isEmpty())
+        return m_beforeKeyless;
+    return active;
 }
 
 void ModeTable::end(ModeId id)

@@ -5,7 +5,7 @@
 //   panel    the mode's panel (a Mode)
 //   action   its menu item, disabled while the mode is active
 //   extra    a menu item disabled along with it, or none (the tests share theirs)
-//   key      the mode's key in the settings file
+//   key      the mode's key in the settings file; empty for a mode never saved
 //
 // Entering a mode ends every other active one (its teardown, its Konec… procedure), makes it
 // the Board's active mode and runs its entry; the menu items follow the Board's value. A cell
@@ -40,6 +40,9 @@ public:
     QString key(ModeId id) const { return m_rows[size_t(id)].key; }
     // The mode saved under `key`, by exact key, testing the keys in the start-up order.
     std::optional<ModeId> forKey(const QString &key) const;
+    // The mode the settings file keeps: the active one, or, while a mode with no key (the
+    // knowledge overview) is active, the one active before it; none when neither has a key.
+    std::optional<ModeId> savedMode() const;
 
     // The common entry frame: the hour-of-truth guard, teardown of every other active mode,
     // the mode made active, then its own entry.
@@ -54,4 +57,5 @@ private:
 
     Board &b;
     std::array<Row, ModeCount> m_rows;
+    std::optional<ModeId> m_beforeKeyless;
 };

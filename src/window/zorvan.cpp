@@ -17,6 +17,7 @@
 #include "modes/oxmode.h"
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
+#include "overview/knowledgeoverview.h"
 #include "platform/look.h"
 #include "platform/qttranslation.h"
 #include "platform/twips.h"
@@ -169,6 +170,7 @@ void Zorvan::buildModes()
     auto *vl = new PropertiesMode(b);
     auto *pozice = new PlacementTest(b);
     auto *ct = new TruthTest(b, *pozice);
+    auto *prehled = new KnowledgeOverview(b);
     QAction *colours = m.mnuBarvy0->menuAction(); // the tests mark cells by colour alone
     m_modeTable = new ModeTable(b,
         {{
@@ -180,6 +182,8 @@ void Zorvan::buildModes()
             {vl, m.mnuVl, m.mnuBarvyBgr, QStringLiteral("Vlastnosti")},
             {pozice, m.mnuPoz, colours, QStringLiteral("Test Pozice")},
             {ct, m.mnuCT, colours, QStringLiteral("Test ČT")},
+            // Never the start mode: closing in it saves the mode before it.
+            {prehled, m.mnuPrehled, colours, QString()},
         }},
         this);
 
@@ -200,6 +204,12 @@ void Zorvan::buildModes()
         Q_EMIT rebuildRequested();
     });
     connect(m.mnuLog, &QAction::toggled, pozice, &PlacementTest::setLogging);
+    // "Procvičit": the placement test plays the overview's weak elements.
+    connect(prehled, &KnowledgeOverview::practiseRequested, this,
+        [this, pozice](const QList<Knowledge::Tally> &tallies) {
+            enterMode(ModeId::Pozice);
+            pozice->practise(tallies);
+        });
 
     // What one part does to another.
     connect(&b, &Board::cellClicked, this, &Zorvan::ZClick);
@@ -491,7 +501,7 @@ void Zorvan::closeEvent(QCloseEvent *event)
 void Zorvan::saveSettings()
 {
     // 1. The active mode.
-    if (const std::optional<ModeId> id = activeMode())
+    if (const std::optional<ModeId> id = m_modeTable->savedMode())
         strStav = m_modeTable->key(*id);
     // 2. the group notation is the Board's, read by the settings writer; 3. the language:
     strLang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");

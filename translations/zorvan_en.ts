@@ -95,6 +95,21 @@ for 64-bit Linux</translation>
     </message>
 </context>
 <context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Upozornění</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do souboru odpovědí
+%1
+nelze zapsat. Odpovědi se v něm nezaznamenávají.</source>
+        <translation>The answer file
+%1
+cannot be written. Answers are not being recorded in it.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Schránka</source>
@@ -197,6 +212,108 @@ H  He  Fe  Mt</translation>
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>%1: nezkoušeno</source>
+        <translation>%1: not asked yet</translation>
+    </message>
+    <message>
+        <source>%1: %2×, správně %3× (%4 %), naposledy %5</source>
+        <translation>%1: %2×, right %3× (%4%), last %5</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>%1 řádek nešlo přečíst</source>
+        <translation>%1 line could not be read</translation>
+    </message>
+    <message>
+        <source>%1 řádky nešlo přečíst</source>
+        <translation>%1 lines could not be read</translation>
+    </message>
+    <message>
+        <source>%1 řádků nešlo přečíst</source>
+        <translation>%1 lines could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeOverview</name>
+    <message>
+        <source>umístění v tabulce</source>
+        <translation>placement in the table</translation>
+    </message>
+    <message>
+        <source>hodina pravdy</source>
+        <translation>hour of truth</translation>
+    </message>
+    <message>
+        <source>oba testy</source>
+        <translation>both tests</translation>
+    </message>
+    <message>
+        <source>Odpovědi testu</source>
+        <translation>Test answers</translation>
+    </message>
+    <message>
+        <source>Procvičit</source>
+        <translation>Practise</translation>
+    </message>
+    <message>
+        <source> Test umístění z prvků s nejmenším podílem správných odpovědí </source>
+        <translation> Placement test of the elements with the lowest share of right answers </translation>
+    </message>
+    <message>
+        <source>Otevřít výsledky třídy…</source>
+        <translation>Open class results…</translation>
+    </message>
+    <message>
+        <source> Soubory odpovědí žáků, nebo složka, v níž jsou </source>
+        <translation> Pupils&apos; answer files, or the folder they are in </translation>
+    </message>
+    <message>
+        <source>Moje výsledky</source>
+        <translation>My results</translation>
+    </message>
+    <message>
+        <source>Otevřít výsledky třídy</source>
+        <translation>Open class results</translation>
+    </message>
+    <message>
+        <source>Odpovědi (*.csv);;Všechny soubory (*)</source>
+        <translation>Answers (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Soubor odpovědí
+%1
+nelze přečíst.</source>
+        <translation>The answer file
+%1
+cannot be read.</translation>
+    </message>
+    <message>
+        <source>Soubory odpovědí
+%1
+nelze přečíst.</source>
+        <translation>The answer files
+%1
+cannot be read.</translation>
+    </message>
+    <message>
+        <source>Výsledky třídy – žáků: %1, odpovědí: %2</source>
+        <translation>Class results – pupils: %1, answers: %2</translation>
+    </message>
+    <message>
+        <source>Moje výsledky – odpovědí: %1</source>
+        <translation>My results – answers: %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Názvy prvků</source>
@@ -293,6 +410,10 @@ H  He  Fe  Mt</translation>
     <message>
         <source>O &amp;autorovi</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Přehled znalostí</source>
+        <translation>Knowledge overview</translation>
     </message>
 </context>
 <context>
@@ -398,6 +519,21 @@ H  He  Fe  Mt</translation>
     </message>
 </context>
 <context>
+    <name>OverviewLegend</name>
+    <message>
+        <source>Podíl správných odpovědí od 0 % (červená) do 100 % (modrá), šedá nezkoušeno</source>
+        <translation>Share of right answers from 0% (red) to 100% (blue), grey not asked yet</translation>
+    </message>
+    <message>
+        <source>nezkoušeno</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>podíl správných odpovědí</source>
+        <translation>share of right answers</translation>
+    </message>
+</context>
+<context>
     <name>OxMode</name>
     <message>
         <source> v závorce neběžná oxidační čísla </source>
@@ -488,6 +624,14 @@ nelze zapsat. Výsledek této série v něm chybí.</source>
 %1
 cannot be written. This series&apos; result is missing from it.</translation>
     </message>
+    <message>
+        <source>Soubor odpovědí
+%1
+nelze vymazat.</source>
+        <translation>The answer file
+%1
+cannot be cleared.</translation>
+    </message>
 </context>
 <context>
     <name>Printout</name>
@@ -513,7 +657,7 @@ cannot be written. This series&apos; result is missing from it.</translation>
     </message>
     <message>
         <source>obsah souboru se nepodařilo vytvořit.</source>
-        <translation>the file&apos;s contents could not be made.</translation>
+        <translation>the file&apos;s content could not be created.</translation>
     </message>
     <message>
         <source>složka neexistuje.</source>

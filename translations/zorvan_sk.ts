@@ -95,6 +95,21 @@ pre 64-bitový Linux</translation>
     </message>
 </context>
 <context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Upozornění</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Do souboru odpovědí
+%1
+nelze zapsat. Odpovědi se v něm nezaznamenávají.</source>
+        <translation>Do súboru odpovedí
+%1
+nemožno zapisovať. Odpovede sa v ňom nezaznamenávajú.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Schránka</source>
@@ -197,6 +212,108 @@ H  He  Fe  Mt</translation>
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>%1: nezkoušeno</source>
+        <translation>%1: neskúšané</translation>
+    </message>
+    <message>
+        <source>%1: %2×, správně %3× (%4 %), naposledy %5</source>
+        <translation>%1: %2×, správne %3× (%4 %), naposledy %5</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d. M. yyyy</translation>
+    </message>
+    <message>
+        <source>%1 řádek nešlo přečíst</source>
+        <translation>%1 riadok sa nepodarilo prečítať</translation>
+    </message>
+    <message>
+        <source>%1 řádky nešlo přečíst</source>
+        <translation>%1 riadky sa nepodarilo prečítať</translation>
+    </message>
+    <message>
+        <source>%1 řádků nešlo přečíst</source>
+        <translation>%1 riadkov sa nepodarilo prečítať</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeOverview</name>
+    <message>
+        <source>umístění v tabulce</source>
+        <translation>umiestnenie v tabuľke</translation>
+    </message>
+    <message>
+        <source>hodina pravdy</source>
+        <translation>hodina pravdy</translation>
+    </message>
+    <message>
+        <source>oba testy</source>
+        <translation>oba testy</translation>
+    </message>
+    <message>
+        <source>Odpovědi testu</source>
+        <translation>Odpovede testu</translation>
+    </message>
+    <message>
+        <source>Procvičit</source>
+        <translation>Precvičiť</translation>
+    </message>
+    <message>
+        <source> Test umístění z prvků s nejmenším podílem správných odpovědí </source>
+        <translation> Test umiestnenia z prvkov s najmenším podielom správnych odpovedí </translation>
+    </message>
+    <message>
+        <source>Otevřít výsledky třídy…</source>
+        <translation>Otvoriť výsledky triedy…</translation>
+    </message>
+    <message>
+        <source> Soubory odpovědí žáků, nebo složka, v níž jsou </source>
+        <translation> Súbory odpovedí žiakov alebo priečinok, v ktorom sú </translation>
+    </message>
+    <message>
+        <source>Moje výsledky</source>
+        <translation>Moje výsledky</translation>
+    </message>
+    <message>
+        <source>Otevřít výsledky třídy</source>
+        <translation>Otvoriť výsledky triedy</translation>
+    </message>
+    <message>
+        <source>Odpovědi (*.csv);;Všechny soubory (*)</source>
+        <translation>Odpovede (*.csv);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Soubor odpovědí
+%1
+nelze přečíst.</source>
+        <translation>Súbor odpovedí
+%1
+nemožno prečítať.</translation>
+    </message>
+    <message>
+        <source>Soubory odpovědí
+%1
+nelze přečíst.</source>
+        <translation>Súbory odpovedí
+%1
+nemožno prečítať.</translation>
+    </message>
+    <message>
+        <source>Výsledky třídy – žáků: %1, odpovědí: %2</source>
+        <translation>Výsledky triedy – žiakov: %1, odpovedí: %2</translation>
+    </message>
+    <message>
+        <source>Moje výsledky – odpovědí: %1</source>
+        <translation>Moje výsledky – odpovedí: %1</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Názvy prvků</source>
@@ -293,6 +410,10 @@ H  He  Fe  Mt</translation>
     <message>
         <source>O &amp;autorovi</source>
         <translation>O &amp;autorovi</translation>
+    </message>
+    <message>
+        <source>Přehled znalostí</source>
+        <translation>Prehľad vedomostí</translation>
     </message>
 </context>
 <context>
@@ -398,6 +519,21 @@ H  He  Fe  Mt</translation>
     </message>
 </context>
 <context>
+    <name>OverviewLegend</name>
+    <message>
+        <source>Podíl správných odpovědí od 0 % (červená) do 100 % (modrá), šedá nezkoušeno</source>
+        <translation>Podiel správnych odpovedí od 0 % (červená) po 100 % (modrá), sivá neskúšané</translation>
+    </message>
+    <message>
+        <source>nezkoušeno</source>
+        <translation>neskúšané</translation>
+    </message>
+    <message>
+        <source>podíl správných odpovědí</source>
+        <translation>podiel správnych odpovedí</translation>
+    </message>
+</context>
+<context>
     <name>OxMode</name>
     <message>
         <source> v závorce neběžná oxidační čísla </source>
@@ -487,6 +623,14 @@ nelze zapsat. Výsledek této série v něm chybí.</source>
         <translation>Do logu testu
 %1
 nemožno zapisovať. Výsledok tejto série v ňom chýba.</translation>
+    </message>
+    <message>
+        <source>Soubor odpovědí
+%1
+nelze vymazat.</source>
+        <translation>Súbor odpovedí
+%1
+nemožno vymazať.</translation>
     </message>
 </context>
 <context>
@@ -609,7 +753,7 @@ nemá príponu .png, .pdf ani .svg. Zvoľte iný názov alebo typ.</translation>
     </message>
     <message>
         <source>bod tání 28–30 °C</source>
-        <translation>bod topenia 28 – 30 °C</translation>
+        <translation>bod topenia 28–30 °C</translation>
     </message>
 </context>
 <context>

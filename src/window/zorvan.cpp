@@ -324,6 +324,10 @@ void Zorvan::load(const SettingsFile::ReadResult &settings, const Carried *carri
     if (const std::optional<ModeId> id = m_modeTable->forKey(strStav))
         enterMode(*id);
 
+    // A mode the file keeps no key of (the knowledge overview) is entered after the one it
+    // keeps, as the user did.
+    if (carried && carried->mode && m_modeTable->key(*carried->mode).isEmpty())
+        enterMode(*carried->mode);
     if (carried && !tests && carried->selected < b.cellCount()) {
         // The oxidation mode shows a selected element as a click does; the formula and the
         // properties keep it for the data sheet.
@@ -341,7 +345,7 @@ SettingsFile::Values Zorvan::currentValues() const
 {
     SettingsFile::Values v;
     BoardSettings::collect(*m_board, v);
-    const std::optional<ModeId> id = activeMode();
+    const std::optional<ModeId> id = m_modeTable->savedMode();
     v.Stav = id ? m_modeTable->key(*id) : strStav;
     v.Log = panel<PlacementTest>().logging();
     const std::optional<GroupNotation::Notation> notation = m_board->groupNotation();
@@ -379,6 +383,7 @@ std::unique_ptr<Zorvan> Zorvan::rebuilt() const
     c.settings.hasFontColor = true;
     c.language = m_board->interfaceLanguage();
     c.savedLanguage = m_savedLanguage;
+    c.mode = activeMode();
     c.lookedUp = m_board->element.ProtonC;
     c.selected = m_board->selectedElement();
     if (isActive(ModeId::Mr))

@@ -132,6 +132,7 @@ private:
         SettingsFile::ReadResult settings;
         UiLanguage::Language language = UiLanguage::Language::Czech;
         UiLanguage::Language savedLanguage = UiLanguage::Language::Czech;
+        std::optional<ModeId> mode; // the active one, also one the settings keep no key of
         int lookedUp = 0; // the element the panels show
         int selected = 0;
         std::optional<Formula> formula;

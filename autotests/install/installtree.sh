@@ -100,5 +100,5 @@ xprop -id "$wid" WM_CLASS | grep -q "\"$(entry StartupWMClass)\"\$" \
 close_and_wait "$wid"
 [ -f "$work/home/Zorvan.ini" ] || fail "no Zorvan.ini in the home directory after closing"
 [ ! -e "$work/menu/Zorvan.ini" ] || fail "Zorvan.ini was written to the starting folder, not home"
-echo "PASS: installed tree complete, icons sized, validators pass, manual page clean," \
-    "menu command keeps its settings at home"
+echo "PASS: installed tree complete, icons sized, validators pass, texts in cs, sk and en," \
+    "manual pages clean, menu command keeps its settings at home"

@@ -4,7 +4,6 @@
 #include "platform/qttranslation.h"
 
 #include <QColorDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -28,18 +27,15 @@ private Q_SLOTS:
         QVERIFY(QtTranslation::installCzech(*qApp));
     }
 
-    // The program asks for its own texts from the first menu on: that loads nothing (170 kB),
-    // only a text of Qt's own does. Runs first, before anything of Qt's is shown.
-    void onlyQtsOwnTextsLoadTheFile()
+    // The program's own texts, which every start makes, leave Qt's translation unread
+    // (170 kB and a millisecond): it is read at the first of Qt's texts.
+    void readAtQtsFirstText()
     {
-        const auto mapped = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("qtbase_cs.qm");
-        };
-        QCOMPARE(QCoreApplication::translate("Menu", "&Nastavení"), QStringLiteral("&Nastavení"));
-        QVERIFY(!mapped());
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
-        QVERIFY(mapped());
+        QCOMPARE(
+            QCoreApplication::translate("Menu", "&Názvy prvků"), QStringLiteral("&Názvy prvků"));
+        QVERIFY(!QtTranslation::qtTextsLoaded());
+        QCOMPARE(QMessageBox::tr("Show Details..."), QStringLiteral("Ukázat podrobnosti..."));
+        QVERIFY(QtTranslation::qtTextsLoaded());
     }
 
     void messageBoxButtons_data()

@@ -273,6 +273,36 @@ private Q_SLOTS:
         QVERIFY(SettingsFile::parse(out, czech).values == v);
     }
 
+    // The interface's language is the last line, written only for Slovak and English; any
+    // other word (Czech's own key included) reads as Czech, which writes no line.
+    void languageLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("written"); // the lines after Lang, empty for none
+        QTest::newRow("sk") << QByteArray("Jazyk: sk") << QByteArray("Jazyk: sk");
+        QTest::newRow("en, blanks") << QByteArray("Jazyk:  en ") << QByteArray("Jazyk: en");
+        QTest::newRow("cs") << QByteArray("Jazyk: cs") << QByteArray();
+        QTest::newRow("de") << QByteArray("Jazyk: de") << QByteArray();
+        QTest::newRow("upper case") << QByteArray("Jazyk: SK") << QByteArray();
+        QTest::newRow("after Prvky and Zoom") << QByteArray("Jazyk: en\r\nZoom: fit\r\nPrvky: 118")
+                                              << QByteArray("Prvky: 118\r\nZoom: fit\r\nJazyk: en");
+    }
+
+    void languageLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, written);
+        const Values v = SettingsFile::parse(content, czech).values;
+        const QByteArray out = SettingsFile::format(v, czech);
+        if (written.isEmpty()) {
+            QVERIFY(!out.contains("Jazyk"));
+            QCOMPARE(out.count("\r\n"), 14);
+        } else {
+            QVERIFY2(out.endsWith("Lang: \r\n" + written + "\r\n"), out.constData());
+        }
+        QVERIFY(SettingsFile::parse(out, czech).values == v);
+    }
+
     void writesEachValueAsRead_data()
     {
         QTest::addColumn<QByteArray>("line");

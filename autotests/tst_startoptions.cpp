@@ -75,6 +75,37 @@ private Q_SLOTS:
         QCOMPARE(options.refused.isNull(), refused.isNull());
     }
 
+    // --language names the interface's language for the run, as a separate word or after "=".
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("language"); // -1 for none
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("none") << QStringList {"zorvan"} << -1 << QString();
+        QTest::newRow("sk") << QStringList {"zorvan", "--language", "sk"} << 1 << QString();
+        QTest::newRow("en with =, beside --home")
+            << QStringList {"zorvan", "--home", "--language=en"} << 2 << QString();
+        QTest::newRow("cs") << QStringList {"zorvan", "--language", "cs"} << 0 << QString();
+        QTest::newRow("the last wins")
+            << QStringList {"zorvan", "--language", "sk", "--language", "cs"} << 0 << QString();
+        QTest::newRow("a language it does not speak")
+            << QStringList {"zorvan", "--language", "de"} << -1 << "--language de";
+        QTest::newRow("= and nothing")
+            << QStringList {"zorvan", "--language="} << -1 << "--language=";
+        QTest::newRow("no value") << QStringList {"zorvan", "--language"} << -1 << "--language";
+    }
+
+    void language()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, language);
+        QFETCH(QString, refused);
+        const StartOptions options = StartOptions::parse(arguments);
+        QCOMPARE(options.language ? int(*options.language) : -1, language);
+        QCOMPARE(options.refused, refused);
+        QCOMPARE(options.action, refused.isNull() ? Action::Run : Action::Refuse);
+    }
+
     void answers_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -10,6 +10,8 @@
 #include <QSessionManager>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -34,30 +36,43 @@ int main(int argc, char *argv[])
     std::fputs(options.enterDirectory(StartOptions::homePath()).toLocal8Bit().constData(), stderr);
     QtTranslation::installCzech(app);
     fonts.wait();
-    Zorvan window;
+    Zorvan::setStartLanguage(options.language);
+    // The one window; a change of the interface's language replaces it by one built anew.
+    std::unique_ptr<Zorvan> held = std::make_unique<Zorvan>();
+    Zorvan *window = held.get();
+    std::function<void(Zorvan *)> follow = [&](Zorvan *w) {
+        QObject::connect(w, &Zorvan::rebuildRequested, w, [&, w] {
+            std::unique_ptr<Zorvan> next = w->rebuilt();
+            w->hide(); // the new one shows already, so the program goes on
+            window = next.get();
+            follow(window);
+            held.release()->deleteLater(); // its menu item is still at work
+            held = std::move(next);
+        });
+    };
+    follow(window);
     // A shutdown, a closed terminal or Ctrl+C closes the window as its close box does, so the
     // settings are written; a dialog open at that moment ends with it. No one is there to
     // answer a message: a failed write goes to standard error and the program ends at once.
     CloseSignals closeSignals;
-    QObject::connect(&closeSignals, &CloseSignals::closeRequested, &window, [&window] {
-        window.setUnattended();
-        window.close();
+    QObject::connect(&closeSignals, &CloseSignals::closeRequested, &app, [&window] {
+        window->setUnattended();
+        window->close();
         QCoreApplication::quit();
     });
     // The session's end may come without a close: the settings are saved the same way, and
     // whatever closes the window after it (the session manager, the window manager at logout)
     // finds no one to answer either.
-    QObject::connect(
-        &app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
-            window.setUnattended();
-            window.saveSettings();
-        });
-    // Told to quit with the window still open (the session manager's last word): saved too.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
-        window.setUnattended();
-        if (window.isVisible())
-            window.close();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&window](QSessionManager &) {
+        window->setUnattended();
+        window->saveSettings();
     });
-    window.show();
+    // Told to quit with the window still open (the session manager's last word): saved too.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&window] {
+        window->setUnattended();
+        if (window->isVisible())
+            window->close();
+    });
+    window->show();
     return app.exec();
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree as a desktop sees it: exactly the
 # files of installed-files.txt (no tests, benchmarks or build tools), every icon at its pixel size,
-# the menu entry and the software centre's page accepted by their validators and naming each
-# other, the manual page without a formatter's warning, the binary's --version and its refusal of
-# an unknown option, and the menu entry's command started under Xvfb from a neutral folder:
-# its window carries the entry's class, and closed as a window manager closes it, it leaves its
-# settings in the home directory.
+# the menu entry and the software centre's page accepted by their validators, naming each other
+# and written in Czech, Slovak and English, the English and the Slovak manual page without a
+# formatter's warning and listed by whatis, the Slovak one found by man for a Slovak locale, the
+# binary's --version and its refusal of an unknown option, and the menu entry's command started
+# under Xvfb from a neutral folder: its window carries the entry's class, and closed as a window
+# manager closes it, it leaves its settings in the home directory.
 # Usage: installtree.sh <build folder> <wmclose helper>
 set -euo pipefail
 build=$(realpath "$1")
@@ -45,12 +46,33 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's ID is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $id.desktop"
+# The menu entry and the software centre's page speak each language of the interface.
+for lang in cs sk en; do
+    for key in Name GenericName Comment; do
+        [ -n "$(entry "$key\\[$lang\\]")" ] || fail "the menu entry has no $key[$lang]"
+    done
+    for tag in summary p li; do
+        grep -q "<$tag xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$tag> in $lang"
+    done
+done
 
-zcat "$prefix/share/man/man1/zorvan.1.gz" | groff -man -Tutf8 -ww -z 2>"$work/groff.log" \
-    || fail "groff failed on the manual page"
-[ ! -s "$work/groff.log" ] || fail "groff warns about the manual page: $(cat "$work/groff.log")"
-zcat "$prefix/share/man/man1/zorvan.1.gz" | grep -q -- '^\.B \\-\\-home' \
-    || fail "the manual page does not describe --home"
+# The English page in man1 and the Slovak one where man looks for a Slovak locale.
+for page in man1 sk/man1; do
+    gz="$prefix/share/man/$page/zorvan.1.gz"
+    zcat "$gz" | groff -man -Tutf8 -ww -z 2>"$work/groff.log" || fail "groff failed on $gz"
+    [ ! -s "$work/groff.log" ] || fail "groff warns about $gz: $(cat "$work/groff.log")"
+    for option in home language; do
+        zcat "$gz" | grep -q -- "^\\.BI\\? \\\\-\\\\-$option" \
+            || fail "$gz does not describe --$option"
+    done
+    # whatis and apropos list the page by its NAME line, which they read without groff.
+    whatis=$(lexgrog "$gz" 2>&1) || fail "lexgrog finds no NAME line in $gz: $whatis"
+    ! grep -F '[u' <<<"$whatis" || fail "the NAME line of $gz reads with escapes: $whatis"
+done
+# man adds the language's folder to a MANPATH (not to -M), as it does for /usr/share/man.
+found=$(MANPATH="$prefix/share/man" man -L sk -w zorvan)
+[ "$found" = "$prefix/share/man/sk/man1/zorvan.1.gz" ] \
+    || fail "man finds $found, not the Slovak page, for a Slovak locale"
 
 version=$("$prefix/bin/zorvan" --version)
 grep -qx 'Zorvan [0-9][0-9.]*' <<<"$version" || fail "zorvan --version says '$version'"
@@ -78,5 +100,5 @@ xprop -id "$wid" WM_CLASS | grep -q "\"$(entry StartupWMClass)\"\$" \
 close_and_wait "$wid"
 [ -f "$work/home/Zorvan.ini" ] || fail "no Zorvan.ini in the home directory after closing"
 [ ! -e "$work/menu/Zorvan.ini" ] || fail "Zorvan.ini was written to the starting folder, not home"
-echo "PASS: installed tree complete, icons sized, validators pass, manual page clean," \
-    "menu command keeps its settings at home"
+echo "PASS: installed tree complete, icons sized, validators pass, texts in cs, sk and en," \
+    "manual pages clean, menu command keeps its settings at home"

@@ -45,7 +45,7 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
 {
     setObjectName(QStringLiteral("dlgAbout"));
     setPalette(Look::designPalette()); // its own colours, as the main window's
-    setWindowTitle(QStringLiteral(" About Aplication"));
+    setWindowTitle(tr(" About Aplication"));
     // The dialog's icon is the atom, at rest.
     QIcon icon(Atom::frame(0, QSize(32, 32), Qt::transparent));
     icon.addPixmap(Atom::frame(0, QSize(16, 16), Qt::transparent));
@@ -119,12 +119,12 @@ AboutDialog::AboutDialog(QWidget *parent, const AboutInfo::Version &version)
     Email->setAccessibleName(QStringLiteral("E-mail"));
     URL = linkBox(this, Twips::toRect(440, 1870, 3500, 195), AboutInfo::urlBoxText(),
         AboutInfo::urlTooltip(), "URL");
-    URL->setAccessibleName(QStringLiteral("Webová stránka"));
+    URL->setAccessibleName(tr("Webová stránka"));
 
     // The focus sink, outside the frame's visible area: no box shows a caret or a selection.
     BlankA = new QPushButton(Frame);
     BlankA->setObjectName(QStringLiteral("BlankA"));
-    BlankA->setAccessibleName(QStringLiteral("O programu"));
+    BlankA->setAccessibleName(tr("O programu"));
     BlankA->setGeometry(Twips::toRect(-240, -240, 75, 195));
     BlankA->setAutoDefault(false);
 

@@ -2,6 +2,8 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
+
 namespace AboutInfo {
 
 Version buildVersion()
@@ -41,18 +43,22 @@ QString frameCaption(const Version &v)
 
 QString infoText()
 {
-    return QStringLiteral("Vytvořeno v C++17 s knihovnou Qt 6\npro 64bitový Linux");
+    return QCoreApplication::translate(
+        "AboutInfo", "Vytvořeno v C++17 s knihovnou Qt 6\npro 64bitový Linux");
 }
 
 QString statusText()
 {
-    return QStringLiteral("Zdarma pro výuku ve školách i doma");
+    return QCoreApplication::translate("AboutInfo", "Zdarma pro výuku ve školách i doma");
 }
 
 QString authorText()
 {
-    return QStringLiteral("© 2026 autoři programu Zorvan\n") + QString(24, QLatin1Char(' '))
-        + QStringLiteral("Praha, Česká republika");
+    // The place stands under the names, indented as the box was drawn.
+    return QCoreApplication::translate("AboutInfo",
+        "© 2026 autoři programu Zorvan\n"
+        "%1Praha, Česká republika")
+        .arg(QString(24, QLatin1Char(' ')));
 }
 
 QString urlBoxText()
@@ -68,12 +74,12 @@ QString emailBoxText()
 
 QString urlTooltip()
 {
-    return QStringLiteral(" Navštivte %1 ").arg(pageHost());
+    return QCoreApplication::translate("AboutInfo", " Navštivte %1 ").arg(pageHost());
 }
 
 QString emailTooltip()
 {
-    return QStringLiteral(" Send Email to Author ");
+    return QCoreApplication::translate("AboutInfo", " Send Email to Author ");
 }
 
 QUrl mailLink(const Version &v)

@@ -6,6 +6,7 @@
 #include "board/spokennames.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,29 +128,32 @@ void installFactory()
 
 void nameControls(Board &w)
 {
-    w.Blank->setAccessibleName(QStringLiteral("Periodická tabulka"));
-    w.Blank->setAccessibleDescription(QStringLiteral("Napsaná značka vybere prvek"));
+    w.Blank->setAccessibleName(
+        QCoreApplication::translate("AccessibleNames", "Periodická tabulka"));
+    w.Blank->setAccessibleDescription(
+        QCoreApplication::translate("AccessibleNames", "Napsaná značka vybere prvek"));
     for (int p = 1; p <= 7; ++p)
-        w.Perioda[p]->setAccessibleName(QStringLiteral("perioda %1").arg(p));
+        w.Perioda[p]->setAccessibleName(
+            QCoreApplication::translate("AccessibleNames", "perioda %1").arg(p));
 
     // The value boxes are named after the picture or label beside them (the names panel shows
     // those pictures only when it is first entered); Text(1) follows the language in force.
     static const char *const boxes[9] = {
         nullptr,
-        "Český název",
-        "Latinský název",
-        "Anglický název",
-        "Německý název",
-        "Protonové číslo",
-        "Atomová relativní hmotnost",
-        "Elektronegativita",
-        "Schránka",
+        QT_TRANSLATE_NOOP("AccessibleNames", "Český název"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Latinský název"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Anglický název"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Německý název"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Protonové číslo"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Atomová relativní hmotnost"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Elektronegativita"),
+        QT_TRANSLATE_NOOP("AccessibleNames", "Schránka"),
     };
     for (int i = 1; i <= 8; ++i) {
-        w.Text[i]->setAccessibleName(QString::fromUtf8(boxes[i]));
+        w.Text[i]->setAccessibleName(QCoreApplication::translate("AccessibleNames", boxes[i]));
         if (i < 8)
-            w.Text[i]->setAccessibleDescription(
-                QStringLiteral("Kliknutím se zkopíruje do schránky"));
+            w.Text[i]->setAccessibleDescription(QCoreApplication::translate(
+                "AccessibleNames", "Kliknutím se zkopíruje do schránky"));
     }
 }
 

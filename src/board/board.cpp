@@ -141,11 +141,11 @@ void Board::buildSharedControls()
     Blank->setGeometry(Twips::toRect(1560, -350, 255, 285));
     Blank->setReadOnly(true);
 
-    Frame = new CaptionFrame(QStringLiteral("Schránka"), m_surface);
+    Frame = new CaptionFrame(tr("Schránka"), m_surface);
     Frame->setObjectName(QStringLiteral("Frame"));
     Frame->setGeometry(Twips::toRect(6560, 300, 1450, 400));
     Frame->setFont(Look::font(QStringLiteral("Arial"), 6.6));
-    Frame->setToolTip(QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
+    Frame->setToolTip(tr(" Kliknutím zde se vymaže obsah schránky! "));
     Frame->hide();
     addFontColorControl(Frame);
 
@@ -182,13 +182,13 @@ void Board::buildSharedControls()
 
     auto *aboutBox = makeLabel<ClickLabel>(m_surface,
         Twips::toRect(TableLayout::ownershipNoticeRect(PrvkyData::Edition::Classic109)),
-        QStringLiteral("© 2026 autoři programu Zorvan"), m_surface->font());
+        tr("© 2026 autoři programu Zorvan"), m_surface->font());
     connect(aboutBox, &ClickLabel::clicked, this, &Board::aboutBoxClicked);
     AboutBox = aboutBox;
     AboutBox->setObjectName(QStringLiteral("AboutBox"));
     AboutBox->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     AboutBox->setCursor(Artwork::cellCursor());
-    AboutBox->setToolTip(QStringLiteral(" O programu "));
+    AboutBox->setToolTip(tr(" O programu "));
     addFontColorControl(AboutBox);
     m_text8PointSize = Text[8]->font().pointSizeF() > 0 ? Text[8]->font().pointSizeF() : 9.0;
     connect(Text[8], &QLineEdit::textChanged, this, &Board::fitClipboardText);
@@ -291,6 +291,14 @@ void Board::setSlovakNames(bool slovak)
         return;
     m_slovakNames = slovak;
     Q_EMIT namesLanguageChanged(slovak);
+}
+
+void Board::setInterfaceLanguage(UiLanguage::Language l)
+{
+    if (l == m_interfaceLanguage)
+        return;
+    m_interfaceLanguage = l;
+    Q_EMIT interfaceLanguageChanged(l);
 }
 
 void Board::setSelectedElement(int z)

@@ -20,17 +20,19 @@
 //                  (made by the window)
 //
 // The state every part follows is kept here as values, each with its change signal: the active
-// mode, the table's edition, the language of the national names, the group notation and the
-// element selected. The menu's check marks and enabled flags follow these values; nothing reads
-// the state back from a caption or a menu flag. A mode follows a change of edition by itself:
-// it tears its panel down on editionChanging and enters again on editionChanged. A selection from
-// code goes through ZClick(), which the window answers with its cell click frame.
+// mode, the table's edition, the language of the national names, the group notation, the
+// element selected, the zoom and the language of the interface. The menu's check marks and enabled
+// flags follow these values; nothing reads the state back from a caption or a menu flag. A mode
+// follows a change of edition by itself: it tears its panel down on editionChanging and enters
+// again on editionChanged. A selection from code goes through ZClick(), which the window answers
+// with its cell click frame.
 
 #include "board/modeid.h"
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
 #include "catalogue/groupnotation.h"
 #include "catalogue/tablelayout.h"
+#include "platform/uilanguage.h"
 #include "platform/vbcolor.h"
 #include "zoom/zoomrules.h"
 
@@ -124,6 +126,10 @@ public:
     // The language of the national names: Slovak or Czech.
     bool slovakNames() const { return m_slovakNames; }
     void setSlovakNames(bool slovak);
+    // The language of the interface, apart from that of the national names. The window
+    // follows a change by building itself anew in the language (every text is made then).
+    UiLanguage::Language interfaceLanguage() const { return m_interfaceLanguage; }
+    void setInterfaceLanguage(UiLanguage::Language l);
     // The group notation in force (checked in the menu, saved, and deciding which cells a
     // group label lights); none when the settings file named none. Setting it leaves the
     // captions as they are: a missing settings file checks CAS over the design captions.
@@ -152,6 +158,7 @@ Q_SIGNALS:
     void editionChanging(PrvkyData::Edition edition);
     void editionChanged(PrvkyData::Edition edition);
     void namesLanguageChanged(bool slovak);
+    void interfaceLanguageChanged(UiLanguage::Language l);
     void groupNotationChanged();
     void selectionChanged(int z);
     void questionChanged(int z);
@@ -170,6 +177,7 @@ private:
     PrvkyData::Edition m_edition = PrvkyData::Edition::Classic109;
     std::optional<ModeId> m_activeMode;
     bool m_slovakNames = false;
+    UiLanguage::Language m_interfaceLanguage = UiLanguage::Language::Czech;
     std::optional<GroupNotation::Notation> m_notation;
     int m_selected = 0;
     ZoomChoice m_zoom;

@@ -2,6 +2,8 @@
 
 #include "catalogue/tablelayout.h"
 
+#include <QCoreApplication>
+
 namespace SpokenNames {
 
 QString cellName(int z, const CellView &view)
@@ -12,7 +14,7 @@ QString cellName(int z, const CellView &view)
     if (view.symbolShown && !view.symbol.isEmpty())
         name = view.symbol + QStringLiteral(", ") + name;
     if (view.leftOut)
-        name += QStringLiteral(", mimo test");
+        name += QCoreApplication::translate("SpokenNames", ", mimo test");
     return name;
 }
 
@@ -24,31 +26,34 @@ QString placeName(int z)
         : TableLayout::place(z);
     // The two rows below the table start under group 4: their first cell is the first place.
     if (p.row == TableLayout::LanthanoidRow)
-        return QStringLiteral("Lanthanoidy, %1. místo").arg(p.column - 3);
+        return QCoreApplication::translate("SpokenNames", "Lanthanoidy, %1. místo")
+            .arg(p.column - 3);
     if (p.row == TableLayout::ActinoidRow)
-        return QStringLiteral("Aktinoidy, %1. místo").arg(p.column - 3);
-    return QStringLiteral("perioda %1, sloupec %2").arg(p.row).arg(p.column);
+        return QCoreApplication::translate("SpokenNames", "Aktinoidy, %1. místo").arg(p.column - 3);
+    return QCoreApplication::translate("SpokenNames", "perioda %1, sloupec %2")
+        .arg(p.row)
+        .arg(p.column);
 }
 
 QString keypadKey(int k)
 {
     static const char *const words[5] = {
-        "tečka hydrátu *",
-        "levá kulatá závorka",
-        "pravá kulatá závorka",
-        "levá hranatá závorka",
-        "pravá hranatá závorka",
+        QT_TRANSLATE_NOOP("SpokenNames", "tečka hydrátu *"),
+        QT_TRANSLATE_NOOP("SpokenNames", "levá kulatá závorka"),
+        QT_TRANSLATE_NOOP("SpokenNames", "pravá kulatá závorka"),
+        QT_TRANSLATE_NOOP("SpokenNames", "levá hranatá závorka"),
+        QT_TRANSLATE_NOOP("SpokenNames", "pravá hranatá závorka"),
     };
     if (k >= 0 && k <= 9)
         return QString::number(k);
     if (k >= 10 && k <= 14)
-        return QString::fromUtf8(words[k - 10]);
+        return QCoreApplication::translate("SpokenNames", words[k - 10]);
     return {};
 }
 
 QString clearKey()
 {
-    return QStringLiteral("Vymazat vzorec");
+    return QCoreApplication::translate("SpokenNames", "Vymazat vzorec");
 }
 
 } // namespace SpokenNames

@@ -1,5 +1,6 @@
 #include "symbolsearch.h"
 
+#include <QCoreApplication>
 #include <Qt>
 
 namespace SymbolSearch {
@@ -45,7 +46,7 @@ bool search(const QString &strBuff, const std::function<QString(int)> &caption,
 
 QString boxText(const QString &strBuff)
 {
-    return QStringLiteral("Najít: ") + strBuff;
+    return QCoreApplication::translate("SymbolSearch", "Najít: %1").arg(strBuff);
 }
 
 } // namespace SymbolSearch

@@ -3,6 +3,8 @@
 #include "catalogue/edition.h"
 #include "catalogue/elements.h"
 
+#include <QCoreApplication>
+
 namespace NationalNames {
 
 namespace {
@@ -169,14 +171,16 @@ QString name(PrvkyData::Edition edition, int z, Language language)
 
 QString heading(Language language)
 {
-    return language == Language::Slovak ? QStringLiteral("  Slovenský název  ")
-                                        : QStringLiteral("  Český název  ");
+    return language == Language::Slovak
+        ? QCoreApplication::translate("NationalNames", "  Slovenský název  ")
+        : QCoreApplication::translate("NationalNames", "  Český název  ");
 }
 
 QString placeholder(Language language)
 {
-    return language == Language::Slovak ? QStringLiteral("  Slovenský název")
-                                        : QStringLiteral("  Český název");
+    return language == Language::Slovak
+        ? QCoreApplication::translate("NationalNames", "  Slovenský název")
+        : QCoreApplication::translate("NationalNames", "  Český název");
 }
 
 QString switchCaption(Language inForce)

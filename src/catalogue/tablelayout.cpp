@@ -1,5 +1,6 @@
 #include "tablelayout.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace TableLayout {
@@ -100,21 +101,21 @@ QString groupLabelTooltip(int g)
 {
     switch (g) {
     case 1:
-        return QStringLiteral(" Alkalické kovy ");
+        return QCoreApplication::translate("TableLayout", " Alkalické kovy ");
     case 2:
-        return QStringLiteral(" Kovy alkalických zemin ");
+        return QCoreApplication::translate("TableLayout", " Kovy alkalických zemin ");
     case 13:
-        return QStringLiteral(" Skupina boru ");
+        return QCoreApplication::translate("TableLayout", " Skupina boru ");
     case 14:
-        return QStringLiteral(" Skupina uhlíku ");
+        return QCoreApplication::translate("TableLayout", " Skupina uhlíku ");
     case 15:
-        return QStringLiteral(" Skupina dusíku ");
+        return QCoreApplication::translate("TableLayout", " Skupina dusíku ");
     case 16:
-        return QStringLiteral(" Chalkogeny ");
+        return QCoreApplication::translate("TableLayout", " Chalkogeny ");
     case 17:
-        return QStringLiteral(" Halogeny ");
+        return QCoreApplication::translate("TableLayout", " Halogeny ");
     case 18:
-        return QStringLiteral(" Vzácné plyny ");
+        return QCoreApplication::translate("TableLayout", " Vzácné plyny ");
     default:
         return {};
     }
@@ -122,14 +123,14 @@ QString groupLabelTooltip(int g)
 
 RowCaption popis1()
 {
-    return {{650, 4170, 1050, 255}, QStringLiteral("Lanthanoidy"),
-        QStringLiteral(" prvky následující za Lanthanem ")};
+    return {{650, 4170, 1050, 255}, QCoreApplication::translate("TableLayout", "Lanthanoidy"),
+        QCoreApplication::translate("TableLayout", " prvky následující za Lanthanem ")};
 }
 
 RowCaption popis2()
 {
-    return {{650, 4695, 1050, 240}, QStringLiteral("Aktinoidy"),
-        QStringLiteral(" prvky následující za Aktiniem ")};
+    return {{650, 4695, 1050, 240}, QCoreApplication::translate("TableLayout", "Aktinoidy"),
+        QCoreApplication::translate("TableLayout", " prvky následující za Aktiniem ")};
 }
 
 int cellCount(PrvkyData::Edition edition)

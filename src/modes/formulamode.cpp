@@ -45,7 +45,7 @@ void FormulaMode::createPanel()
 
     ui.Vzorec = new QLabel(s);
     ui.Vzorec->setObjectName(QStringLiteral("Vzorec"));
-    ui.Vzorec->setAccessibleDescription(QStringLiteral("vzorec"));
+    ui.Vzorec->setAccessibleDescription(tr("vzorec"));
     ui.Vzorec->setGeometry(Twips::toRect(1150, 430, 4800, 250));
     ui.Vzorec->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ui.Vzorec->setFont(boldArial(9.6));
@@ -248,14 +248,20 @@ void FormulaMode::showResult(Formula::Result result, bool recomputed)
             b.window(), Desktop::Icon::NoIcon, QStringLiteral("Zorvan"), tooLongText());
         break;
     case Formula::Result::TooBig:
-        Desktop::instance().message(b.window(), Desktop::Icon::Warning,
-            QStringLiteral("Upozornění"), QStringLiteral(" Číslo nemůže být větší! "));
+        Desktop::instance().message(
+            b.window(), Desktop::Icon::Warning, tr("Upozornění"), tr(" Číslo nemůže být větší! "));
         break;
     case Formula::Result::NoCount:
-        Desktop::instance().message(b.window(), Desktop::Icon::Warning,
-            QStringLiteral("Upozornění"), QStringLiteral(" Sem číslo nepatří! "));
+        Desktop::instance().message(
+            b.window(), Desktop::Icon::Warning, tr("Upozornění"), tr(" Sem číslo nepatří! "));
         break;
     }
+}
+
+void FormulaMode::restore(const Formula &formula)
+{
+    m_formula = formula;
+    showResult(Formula::Result::Done, true);
 }
 
 void FormulaMode::showCaption()

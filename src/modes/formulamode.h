@@ -27,6 +27,9 @@ public:
     int formulaLength() const { return m_formula.mr(); }
     static constexpr int MaxPositions = Formula::MaxPositions;
     const Formula &formula() const { return m_formula; }
+    // Shows a formula built before, in a window built anew (the language changed); the mode
+    // is active.
+    void restore(const Formula &formula);
 
     void enter() override;
     void teardown() override;
@@ -54,7 +57,7 @@ public:
     const std::array<QPushButton *, 15> &Zn() const { return ui.Zn; }
     VbColor keyBackground(int k) const { return m_keyBackground[size_t(k)]; }
 
-    static QString tooLongText() { return QStringLiteral(" Vzorec nemůže být delší! "); }
+    static QString tooLongText() { return tr(" Vzorec nemůže být delší! "); }
 
     // The state of the formula keys; every cell click resets it.
     bool tmpKey() const { return m_tmpKey; }

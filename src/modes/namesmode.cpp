@@ -75,16 +75,16 @@ void NamesMode::buildPanel()
         l->hide();
         return l;
     };
-    ui.Czech = picture("Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132,
-        QStringLiteral(" Český název "), QStringLiteral("Česká vlajka"));
+    ui.Czech = picture("Czech", QStringLiteral("flag_cz"), 2000, 370, 204, 132, tr(" Český název "),
+        tr("Česká vlajka"));
     ui.Slovak = picture("Slovak", QStringLiteral("flag_sk"), 2000, 370, 204, 132,
-        QStringLiteral(" Slovenský název "), QStringLiteral("Slovenská vlajka"));
+        tr(" Slovenský název "), tr("Slovenská vlajka"));
     ui.Latin = picture("Latin", QStringLiteral("latin"), 2000, 625, 204, 132,
-        QStringLiteral(" Latinský název "), QStringLiteral("Latina"));
+        tr(" Latinský název "), tr("Latina"));
     ui.English = picture("English", QStringLiteral("flag_uk"), 2000, 870, 204, 132,
-        QStringLiteral(" Anglický název "), QStringLiteral("Britská vlajka"));
+        tr(" Anglický název "), tr("Britská vlajka"));
     ui.German = picture("German", QStringLiteral("flag_de"), 2000, 1110, 204, 144,
-        QStringLiteral(" Německý název "), QStringLiteral("Německá vlajka"));
+        tr(" Německý název "), tr("Německá vlajka"));
 
     static const struct
     {
@@ -93,9 +93,9 @@ void NamesMode::buildPanel()
         const char *tooltip;
     } labels[4] = {
         {},
-        {350, "Z", " Protonové číslo "},
-        {600, "Ar", " Atomová relativní hmotnost (IUPAC 1995) "},
-        {850, "E", " Elektronegativita "},
+        {350, "Z", QT_TR_NOOP(" Protonové číslo ")},
+        {600, "Ar", QT_TR_NOOP(" Atomová relativní hmotnost (IUPAC 1995) ")},
+        {850, "E", QT_TR_NOOP(" Elektronegativita ")},
     };
     const QFont font = Look::font(QStringLiteral("Tahoma"), 9.6);
     for (int i = 1; i <= 3; ++i) {
@@ -104,7 +104,7 @@ void NamesMode::buildPanel()
         l->setGeometry(Twips::toRect(3895, labels[i].top, 495, 240));
         l->setFont(font);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        l->setToolTip(QString::fromUtf8(labels[i].tooltip));
+        l->setToolTip(tr(labels[i].tooltip));
         l->setCursor(Qt::ArrowCursor);
         l->setAttribute(Qt::WA_NoMousePropagation);
         l->installEventFilter(this);
@@ -135,9 +135,9 @@ void NamesMode::enter()
         using NationalNames::Language;
         setBoxText(
             b.Text[1], NationalNames::placeholder(slovak ? Language::Slovak : Language::Czech));
-        setBoxText(b.Text[2], QStringLiteral("  Latinský název"));
-        setBoxText(b.Text[3], QStringLiteral("  Anglický název"));
-        setBoxText(b.Text[4], QStringLiteral("  Německý název"));
+        setBoxText(b.Text[2], tr("  Latinský název"));
+        setBoxText(b.Text[3], tr("  Anglický název"));
+        setBoxText(b.Text[4], tr("  Německý název"));
     } else {
         b.ZClick(b.element.ProtonC); // show and select the element looked up last
     }
@@ -149,7 +149,7 @@ void NamesMode::enter()
 
     QGuiApplication::clipboard()->clear();
     b.Text[8]->clear();
-    b.Text[8]->setToolTip(QStringLiteral(" Kliknutím zde se vymaže obsah schránky! "));
+    b.Text[8]->setToolTip(tr(" Kliknutím zde se vymaže obsah schránky! "));
     b.Frame->hide();
 }
 
@@ -227,8 +227,7 @@ void NamesMode::showFlag(bool slovak)
     ui.Czech->setVisible(!slovak);
     ui.Slovak->setVisible(slovak);
     // A reader names the box after the flag beside it.
-    b.Text[1]->setAccessibleName(
-        slovak ? QStringLiteral("Slovenský název") : QStringLiteral("Český název"));
+    b.Text[1]->setAccessibleName(slovak ? tr("Slovenský název") : tr("Český název"));
 }
 
 bool NamesMode::eventFilter(QObject *watched, QEvent *event)

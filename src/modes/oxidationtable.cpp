@@ -1,5 +1,6 @@
 #include "oxidationtable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -153,9 +154,8 @@ bool hasOxidationNumbers(PrvkyData::Edition edition, int n)
 QString spokenButton(int k)
 {
     const int n = number(k);
-    return QStringLiteral("oxidační číslo %1 %2")
-        .arg(n < 0 ? QStringLiteral("minus") : QStringLiteral("plus"))
-        .arg(qAbs(n));
+    return n < 0 ? QCoreApplication::translate("OxidationTable", "oxidační číslo minus %1").arg(-n)
+                 : QCoreApplication::translate("OxidationTable", "oxidační číslo plus %1").arg(n);
 }
 
 } // namespace OxidationTable

@@ -41,7 +41,7 @@ void OxMode::createPanel()
     ui.lblOx->setGeometry(Twips::toRect(2700, 1000, 2000, 250));
     ui.lblOx->setFont(Look::font(QStringLiteral("Arial"), 9.6, true));
     ui.lblOx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui.lblOx->setToolTip(QStringLiteral(" v závorce neběžná oxidační čísla "));
+    ui.lblOx->setToolTip(tr(" v závorce neběžná oxidační čísla "));
     ui.lblOx->setAttribute(Qt::WA_NoMousePropagation);
     ui.lblOx->hide();
 }

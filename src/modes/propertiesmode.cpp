@@ -69,8 +69,8 @@ void PropertiesMode::createPanel()
         l->setAttribute(Qt::WA_NoMousePropagation); // a click here is not the background's
         if (k == LiquidLegend) {
             l->setCursor(Qt::WhatsThisCursor);
-            l->setToolTip(QStringLiteral(" označené prvky jsou kapalné za normálních podmínek "
-                                         "při 20°C, blikající mají bod tání při 28-30°C "));
+            l->setToolTip(tr(" označené prvky jsou kapalné za normálních podmínek "
+                             "při 20°C, blikající mají bod tání při 28-30°C "));
         } else if (isClickable(k)) {
             l->setCursor(cursor);
         }

@@ -1,5 +1,7 @@
 #include "propertyclasses.h"
 
+#include <QCoreApplication>
+
 namespace PropertyClasses {
 
 namespace {
@@ -13,22 +15,25 @@ struct Legend
 };
 
 constexpr Legend legends[LegendCount] = {
-    {"plynné", {3000, 700, 800, 270}, 0x00FFA0A0, State},
-    {"kapalné", {3900, 700, 800, 270}, 0x0090EE90, State},
-    {"pevné", {4800, 700, 800, 270}, 0x0080FFFF, State},
-    {"radioaktivní", {3000, 1050, 1000, 270}, 0x00FF80FF, Radioactivity},
-    {"umělé", {4100, 1050, 1005, 270}, 0x00FFA0A0, Radioactivity},
-    {"do 1800", {3000, 350, 900, 270}, 0x0080FFFF, Discovery},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "plynné"), {3000, 700, 800, 270}, 0x00FFA0A0, State},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "kapalné"), {3900, 700, 800, 270}, 0x0090EE90, State},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "pevné"), {4800, 700, 800, 270}, 0x0080FFFF, State},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "radioaktivní"), {3000, 1050, 1000, 270}, 0x00FF80FF,
+        Radioactivity},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "umělé"), {4100, 1050, 1005, 270}, 0x00FFA0A0,
+        Radioactivity},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "do 1800"), {3000, 350, 900, 270}, 0x0080FFFF, Discovery},
     {"1800-1849", {4000, 350, 900, 270}, 0x0080C0FF, Discovery},
     {"1850-1899", {5000, 350, 900, 270}, 0x00A0A0FF, Discovery},
     {"1900-1949", {6000, 350, 900, 270}, 0x00FF80FF, Discovery},
-    {"od 1950", {7000, 350, 900, 270}, 0x00FFA0A0, Discovery},
+    {QT_TRANSLATE_NOOP("PropertyClasses", "od 1950"), {7000, 350, 900, 270}, 0x00FFA0A0, Discovery},
 };
 
 // The legend only the 118-element table has: a light grey, apart from every other class. Its
 // caption is the longest of the view's; at the width of "radioaktivní", whose place it takes,
 // it keeps as much room inside its frame as the others have.
-constexpr Legend unknownState = {"neznámé", {3000, 1050, 1000, 270}, 0x00C0C0C0, State};
+constexpr Legend unknownState
+    = {QT_TRANSLATE_NOOP("PropertyClasses", "neznámé"), {3000, 1050, 1000, 270}, 0x00C0C0C0, State};
 
 QList<int> range(int from, int to)
 {
@@ -42,8 +47,12 @@ QList<int> range(int from, int to)
 
 QString buttonCaption(int k)
 {
-    static const char *const captions[ButtonCount] = {"Skupenství", "Radioaktivita", "Doba objevu"};
-    return k >= 0 && k < ButtonCount ? QString::fromUtf8(captions[k]) : QString();
+    static const char *const captions[ButtonCount]
+        = {QT_TRANSLATE_NOOP("PropertyClasses", "Skupenství"),
+            QT_TRANSLATE_NOOP("PropertyClasses", "Radioaktivita"),
+            QT_TRANSLATE_NOOP("PropertyClasses", "Doba objevu")};
+    return k >= 0 && k < ButtonCount ? QCoreApplication::translate("PropertyClasses", captions[k])
+                                     : QString();
 }
 
 Place buttonPlace(int k)
@@ -56,7 +65,7 @@ Place buttonPlace(int k)
 
 QString legendCaption(int k)
 {
-    return QString::fromUtf8(legends[k].caption);
+    return QCoreApplication::translate("PropertyClasses", legends[k].caption);
 }
 
 Place legendPlace(int k)
@@ -131,7 +140,7 @@ int legendCount(PrvkyData::Edition edition)
 QString legendCaption(PrvkyData::Edition edition, int k)
 {
     if (k == UnknownStateLegend && edition == PrvkyData::Edition::Iupac2024)
-        return QString::fromUtf8(unknownState.caption);
+        return QCoreApplication::translate("PropertyClasses", unknownState.caption);
     return k >= 0 && k < LegendCount ? legendCaption(k) : QString();
 }
 

@@ -69,11 +69,6 @@ const Column &column(Quantity q)
     return columns[size_t(q)];
 }
 
-QString tr(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 // A number to a few significant digits without an exponent: 0,0000899 rather than 8,99e-05.
 QString plain(double v, int digits, const QLocale &locale)
 {
@@ -136,7 +131,7 @@ QString name(Quantity q)
         QT_TRANSLATE_NOOP("Trends", "Teplota varu"),
         QT_TRANSLATE_NOOP("Trends", "Hustota"),
     };
-    return tr("Trends", names[int(q)]);
+    return QCoreApplication::translate("Trends", names[int(q)]);
 }
 
 QString unit(Quantity q)
@@ -145,15 +140,15 @@ QString unit(Quantity q)
     case Quantity::Electronegativity:
         return {};
     case Quantity::CovalentRadius:
-        return tr("Trends", "pm");
+        return QCoreApplication::translate("Trends", "pm");
     case Quantity::Ionisation:
     case Quantity::Affinity:
-        return tr("Trends", "kJ/mol");
+        return QCoreApplication::translate("Trends", "kJ/mol");
     case Quantity::Melting:
     case Quantity::Boiling:
-        return tr("Trends", "°C");
+        return QCoreApplication::translate("Trends", "°C");
     case Quantity::Density:
-        return tr("Trends", "g/cm³");
+        return QCoreApplication::translate("Trends", "g/cm³");
     }
     return {};
 }
@@ -234,7 +229,7 @@ QString valueText(Quantity q, int z, const QLocale &locale)
 {
     const ElementSheet::Sheet s = ElementSheet::sheet(z);
     if (q == Quantity::Affinity && s.noStableAnion)
-        return tr("Trends", "záporná (stálý anion netvoří)");
+        return QCoreApplication::translate("Trends", "záporná (stálý anion netvoří)");
     const QString n = number(q, z, locale);
     if (n.isEmpty())
         return unknownCaption();
@@ -242,18 +237,18 @@ QString valueText(Quantity q, int z, const QLocale &locale)
     case Quantity::Ionisation:
     case Quantity::Affinity: {
         const auto &ev = q == Quantity::Ionisation ? s.ionisationEv : s.affinityEv;
-        return tr("Trends", "%1 kJ/mol (%2 eV)")
+        return QCoreApplication::translate("Trends", "%1 kJ/mol (%2 eV)")
             .arg(n, NumberText::fixed(ev->value, ev->decimals, locale));
     }
     case Quantity::Melting:
     case Quantity::Boiling: {
         const auto &k = q == Quantity::Melting ? s.meltingK : s.boilingK;
-        return tr("Trends", "%1 °C (%2 K)")
+        return QCoreApplication::translate("Trends", "%1 °C (%2 K)")
             .arg(n, NumberText::fixed(k->value, k->decimals, locale));
     }
     case Quantity::Density:
         if (s.density->gas)
-            return tr("Trends", "%1 g/l (plyn)")
+            return QCoreApplication::translate("Trends", "%1 g/l (plyn)")
                 .arg(NumberText::fixed(s.density->value.value, s.density->value.decimals, locale));
         return withUnit(
             q, NumberText::fixed(s.density->value.value, s.density->value.decimals, locale));
@@ -266,7 +261,7 @@ QString lowText(Quantity q, PrvkyData::Edition edition, const QLocale &locale)
 {
     const int z = extreme(q, edition, false);
     if (q == Quantity::Affinity && ElementSheet::sheet(z).noStableAnion)
-        return withUnit(q, tr("Trends", "≤ 0"));
+        return withUnit(q, QCoreApplication::translate("Trends", "≤ 0"));
     return withUnit(q, number(q, z, locale));
 }
 
@@ -279,9 +274,9 @@ QString scaleNote(Quantity q)
 {
     switch (q) {
     case Quantity::Electronegativity:
-        return tr("Trends", "Paulingova stupnice");
+        return QCoreApplication::translate("Trends", "Paulingova stupnice");
     case Quantity::Density:
-        return tr("Trends", "logaritmická škála");
+        return QCoreApplication::translate("Trends", "logaritmická škála");
     default:
         return {};
     }
@@ -289,7 +284,7 @@ QString scaleNote(Quantity q)
 
 QString unknownCaption()
 {
-    return tr("Trends", "neznámá");
+    return QCoreApplication::translate("Trends", "neznámá");
 }
 
 // --- the state at a temperature ----------------------------------------------------------------
@@ -332,7 +327,7 @@ Phase phaseAt(int z, double kelvin)
 
 QString temperatureText(int centikelvin, const QLocale &locale)
 {
-    return tr("Trends", "%1 °C (%2 K)")
+    return QCoreApplication::translate("Trends", "%1 °C (%2 K)")
         .arg(hundredths(centikelvin - ZeroCelsiusCentikelvin, locale),
             hundredths(centikelvin, locale));
 }
@@ -400,8 +395,8 @@ QString timelineText(PrvkyData::Edition edition, std::optional<int> year)
     // Czech says "prvků".
     const int count = knownCount(edition, year);
     if (!year)
-        return tr("Trends", "starověk: %1 prvků").arg(count);
-    return tr("Trends", "%1: %2 prvků").arg(*year).arg(count);
+        return QCoreApplication::translate("Trends", "starověk: %1 prvků").arg(count);
+    return QCoreApplication::translate("Trends", "%1: %2 prvků").arg(*year).arg(count);
 }
 
 } // namespace Trends

@@ -18,7 +18,7 @@
 FontChooser::FontChooser(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Písmo"));
+    setWindowTitle(tr("Písmo"));
 
     m_faces = new QListWidget(this);
     QStringList scalable;
@@ -31,7 +31,7 @@ FontChooser::FontChooser(QWidget *parent)
             m_faces->addItem(face);
     }
     m_faces->setMinimumWidth(200);
-    auto *faceLabel = new QLabel(QStringLiteral("&Písmo:"), this);
+    auto *faceLabel = new QLabel(tr("&Písmo:"), this);
     faceLabel->setBuddy(m_faces);
 
     m_size = new QDoubleSpinBox(this);
@@ -43,15 +43,14 @@ FontChooser::FontChooser(QWidget *parent)
     for (int points = int(FontChoices::MinSize); points <= int(FontChoices::MaxSize); ++points)
         m_sizes->addItem(QString::number(points));
     m_sizes->setMaximumWidth(m_size->sizeHint().width());
-    auto *sizeLabel = new QLabel(QStringLiteral("&Velikost:"), this);
+    auto *sizeLabel = new QLabel(tr("&Velikost:"), this);
     sizeLabel->setBuddy(m_size);
 
-    m_bold = new QCheckBox(QStringLiteral("&Tučné"), this);
-    m_italic = new QCheckBox(QStringLiteral("&Kurzíva"), this);
+    m_bold = new QCheckBox(tr("&Tučné"), this);
+    m_italic = new QCheckBox(tr("&Kurzíva"), this);
 
-    auto *sampleBox = new QGroupBox(QStringLiteral("Ukázka"), this);
-    m_sample = new QLabel(
-        QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy\nH  He  Fe  Mt"), sampleBox);
+    auto *sampleBox = new QGroupBox(tr("Ukázka"), this);
+    m_sample = new QLabel(tr("Příliš žluťoučký kůň úpěl ďábelské ódy\nH  He  Fe  Mt"), sampleBox);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumHeight(64);
     auto *sampleLayout = new QVBoxLayout(sampleBox);
@@ -60,7 +59,7 @@ FontChooser::FontChooser(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Czech also where Qt's own texts are not translated.
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zrušit"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

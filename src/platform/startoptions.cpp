@@ -51,14 +51,25 @@ StartOptions StartOptions::parse(const QStringList &arguments)
             i += qt - 1;
             continue;
         }
-        if (a == QLatin1String("--home"))
+        if (a == QLatin1String("--home")) {
             options.home = true;
-        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+        } else if (a == QLatin1String("--language") || a.startsWith(QLatin1String("--language="))) {
+            // The value is the next argument or follows the equals sign.
+            const bool joined = a.size() > 10;
+            const QString value = joined   ? a.mid(11)
+                : i + 1 < arguments.size() ? arguments.at(++i)
+                                           : QString();
+            if (const auto l = UiLanguage::fromKey(value))
+                options.language = *l;
+            else if (options.refused.isNull())
+                options.refused = joined ? a : QStringLiteral("%1 %2").arg(a, value).trimmed();
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             help = true;
-        else if (a == QLatin1String("--version"))
+        } else if (a == QLatin1String("--version")) {
             version = true;
-        else if (options.refused.isNull())
+        } else if (options.refused.isNull()) {
             options.refused = a;
+        }
     }
     if (help)
         options.action = Action::Help;
@@ -84,11 +95,13 @@ QString StartOptions::answerText() const
         break;
     case Action::Help:
         return QStringLiteral(
-            "Použití: zorvan [--home]\n"
+            "Použití: zorvan [--home] [--language cs|sk|en]\n"
             "Zorvan – interaktivní periodická tabulka pro výuku chemie.\n"
             "Nastavení (Zorvan.ini) a log testu (Zorvan.log) jsou v aktuální složce.\n"
             "\n"
             "  --home     nastavení a log v domovské složce (tak startuje položka nabídky)\n"
+            "  --language cs|sk|en\n"
+            "             jazyk rozhraní pro toto spuštění: čeština, slovenčina, angličtina\n"
             "  --help     vypíše tuto nápovědu\n"
             "  --version  vypíše verzi\n");
     case Action::Version:

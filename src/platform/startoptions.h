@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/uilanguage.h"
+
 #include <QString>
 #include <QStringList>
 
-// The command line:  zorvan [--home] | --help | --version
+// The command line:  zorvan [--home] [--language cs|sk|en] | --help | --version
 // Zorvan keeps its settings (Zorvan.ini) and test log (Zorvan.log) in its current directory.
 // A menu entry starts programs in no particular folder, so the menu's command adds --home, which
 // moves the program to the user's home directory before anything reads the settings. Qt's own
@@ -15,6 +17,8 @@ struct StartOptions
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
     bool home = false; // --home: work in the home directory
+    // --language: the interface's language for this run, whatever the settings say
+    std::optional<UiLanguage::Language> language;
     QString refused; // for Refuse: the first argument not understood
 
     // The arguments as main() receives them, the program's name first.

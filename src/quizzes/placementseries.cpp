@@ -2,6 +2,7 @@
 
 #include "platform/numbertext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -97,8 +98,10 @@ QString PlacementSeries::Result::secondsText() const
 
 QString PlacementSeries::Result::message() const
 {
-    return percentText() + QStringLiteral(" % správně\r\n") + secondsText()
-        + QStringLiteral(" sec.\r\nSkóre: ") + score;
+    // The message box's lines end in CR LF, as they always have.
+    return QCoreApplication::translate("PlacementSeries", "%1 % správně\n%2 sec.\nSkóre: %3")
+        .arg(percentText(), secondsText(), score)
+        .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 TestLog::Entry PlacementSeries::Result::logEntry(const QDate &date) const

@@ -55,9 +55,8 @@ PlacementTest::PlacementTest(Board &board)
 void PlacementTest::mnuLogClear_Click()
 {
     if (!TestLog::clear(TestLog::path())) {
-        Desktop::instance().message(b.window(), Desktop::Icon::Warning,
-            QStringLiteral("Upozornění"),
-            QStringLiteral("Log testu\n%1\nnelze vymazat ani vytvořit.")
+        Desktop::instance().message(b.window(), Desktop::Icon::Warning, tr("Upozornění"),
+            tr("Log testu\n%1\nnelze vymazat ani vytvořit.")
                 .arg(QDir::toNativeSeparators(TestLog::path())));
     }
     // The answers go with the results.
@@ -115,11 +114,11 @@ void PlacementTest::createPanel()
     ui.PocetPr->setObjectName(QStringLiteral("PocetPr"));
     ui.PocetPr->setGeometry(Twips::toRect(3480, 240, 405, 300));
     ui.PocetPr->setAlignment(Qt::AlignRight);
-    ui.PocetPr->setAccessibleName(QStringLiteral("počet zkoušených prvků")); // the label beside it
+    ui.PocetPr->setAccessibleName(tr("počet zkoušených prvků")); // the label beside it
     ui.PocetPr->installEventFilter(this);
     ui.PocetPr->hide();
 
-    ui.Pocet = new QLabel(QStringLiteral("počet zkoušených prvků"), s);
+    ui.Pocet = new QLabel(tr("počet zkoušených prvků"), s);
     ui.Pocet->setObjectName(QStringLiteral("Pocet"));
     ui.Pocet->setGeometry(Twips::toRect(3960, 270, 1900, 250));
     ui.Pocet->setAttribute(Qt::WA_NoMousePropagation);
@@ -140,10 +139,10 @@ void PlacementTest::createPanel()
         box->hide();
         return box;
     };
-    ui.chbLant = checkBox(QStringLiteral("včetně Lanthanoidů "), "chbLant",
-        Twips::toRect(3480, 550, 1800, 300), Group::Lanthanoids);
-    ui.chbAct = checkBox(QStringLiteral("včetně Aktinoidů"), "chbAct",
-        Twips::toRect(3480, 850, 1800, 195), Group::Late);
+    ui.chbLant = checkBox(tr("včetně Lanthanoidů "), "chbLant", Twips::toRect(3480, 550, 1800, 300),
+        Group::Lanthanoids);
+    ui.chbAct = checkBox(
+        tr("včetně Aktinoidů"), "chbAct", Twips::toRect(3480, 850, 1800, 195), Group::Late);
     showLateTip();
 }
 
@@ -151,10 +150,10 @@ void PlacementTest::showLateTip()
 {
     // The box's tooltip names the last element it leaves out, the table's last.
     const bool full = b.edition() == PrvkyData::Edition::Iupac2024;
-    ui.chbAct->setToolTip(
-        QStringLiteral("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
-                       "tedy i Rutherdfordium až %1)")
-            .arg(full ? QStringLiteral("Oganesson") : QStringLiteral("Meitnerium")));
+    ui.chbAct->setToolTip(full ? tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                                    "tedy i Rutherdfordium až Oganesson)")
+                               : tr("Vynechány jsou všechny prvky ležící za Aktiniem! (navíc "
+                                    "tedy i Rutherdfordium až Meitnerium)"));
 }
 
 int PlacementTest::limit() const
@@ -268,8 +267,8 @@ void PlacementTest::paintCells()
 
 void PlacementTest::warnCount()
 {
-    Desktop::instance().message(b.window(), Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Počet musí být číslo!"));
+    Desktop::instance().message(
+        b.window(), Desktop::Icon::Warning, tr("Upozornění"), tr("Počet musí být číslo!"));
 }
 
 void PlacementTest::PocetPr_LostFocus()
@@ -358,7 +357,7 @@ bool PlacementTest::cellClick(int n, const QString &)
         asked->setTextColor(Black);
         if (a.impossible)
             Desktop::instance().message(b.window(), Desktop::Icon::Critical,
-                QStringLiteral("Zorvan"), QStringLiteral(" Tak tenthle to přece být nemůže! "));
+                QStringLiteral("Zorvan"), tr(" Tak tenthle to přece být nemůže! "));
         asked->setBackground(n == a.asked ? Quiz::RightColour : Quiz::WrongColour);
         if (a.result)
             endOfSeries(*a.result);
@@ -381,16 +380,15 @@ void PlacementTest::endOfSeries(const PlacementSeries::Result &result)
     showCounts(result.dobre, result.spatne);
     b.setQuestion(m_series.T);
     Desktop::instance().message(
-        b.window(), Desktop::Icon::Information, QStringLiteral("Výsledek"), result.message());
+        b.window(), Desktop::Icon::Information, tr("Výsledek"), result.message());
 
     if (m_logging && !result.practice) {
         // The wall date, also after midnight.
         const TestLog::Entry e = result.logEntry(Desktop::instance().now().date());
         const QString path = TestLog::path();
         if (!TestLog::append(path, e)) {
-            Desktop::instance().message(b.window(), Desktop::Icon::Warning,
-                QStringLiteral("Upozornění"),
-                QStringLiteral("Do logu testu\n%1\nnelze zapsat. Výsledek této série v něm chybí.")
+            Desktop::instance().message(b.window(), Desktop::Icon::Warning, tr("Upozornění"),
+                tr("Do logu testu\n%1\nnelze zapsat. Výsledek této série v něm chybí.")
                     .arg(QDir::toNativeSeparators(path)));
         }
     }

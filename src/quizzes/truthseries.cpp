@@ -1,5 +1,6 @@
 #include "truthseries.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -29,9 +30,12 @@ bool TruthSeries::askable(int z)
 
 QString TruthSeries::instructions()
 {
-    return QStringLiteral(" pro uvedenou Ar doplňte název") + crlf
-        + QStringLiteral("  prvku, jeho značku a klikněte") + crlf
-        + QStringLiteral("  na jeho umístění v tabulce.");
+    // One text, its lines ending in CR LF as the box has always shown them.
+    return QCoreApplication::translate("TruthSeries",
+        " pro uvedenou Ar doplňte název\n"
+        "  prvku, jeho značku a klikněte\n"
+        "  na jeho umístění v tabulce.")
+        .replace(QLatin1Char('\n'), crlf);
 }
 
 QString TruthSeries::symbolCase(const QString &typed)
@@ -52,14 +56,20 @@ std::optional<TruthSeries::InputError> TruthSeries::checkInput(const QString &na
 {
     // Lengths count every character typed, blanks included.
     if (name.isEmpty())
-        return InputError {QStringLiteral("  musíte zadat název prvku"), Focus::Name};
+        return InputError {
+            QCoreApplication::translate("TruthSeries", "  musíte zadat název prvku"), Focus::Name};
     if (name.size() < 3)
-        return InputError {QStringLiteral("  nejkratší název má 3 písmena"), Focus::Name};
+        return InputError {
+            QCoreApplication::translate("TruthSeries", "  nejkratší název má 3 písmena"),
+            Focus::Name};
     if (symbol.isEmpty())
-        return InputError {QStringLiteral("  musíte zadat značku"), Focus::Symbol};
+        return InputError {
+            QCoreApplication::translate("TruthSeries", "  musíte zadat značku"), Focus::Symbol};
     if (symbol.size() > 2) {
         symbol.truncate(2);
-        return InputError {QStringLiteral("  značka má nejvýše 2 písmena"), Focus::Symbol};
+        return InputError {
+            QCoreApplication::translate("TruthSeries", "  značka má nejvýše 2 písmena"),
+            Focus::Symbol};
     }
     return std::nullopt;
 }
@@ -83,13 +93,16 @@ QString TruthSeries::explanation(bool nameRight, bool symbolRight, const QString
     const QString &typedSymbol, const QString &mass, const QString &askedName,
     const QString &askedSymbol, const QLocale &locale)
 {
-    const QString wrong = QStringLiteral("  nesprávně:   ");
     QString what;
-    if (!nameRight)
-        what = wrong + locale.toLower(typedName); // as typed, blanks and all
-    if (!symbolRight)
-        what += (what.isEmpty() ? wrong : QStringLiteral(" - ")) + typedSymbol;
-    if (what.isEmpty())
+    const QString typed = locale.toLower(typedName); // as typed, blanks and all
+    if (!nameRight && !symbolRight)
+        what = QCoreApplication::translate("TruthSeries", "  nesprávně:   %1 - %2")
+                   .arg(typed, typedSymbol);
+    else if (!nameRight)
+        what = QCoreApplication::translate("TruthSeries", "  nesprávně:   %1").arg(typed);
+    else if (!symbolRight)
+        what = QCoreApplication::translate("TruthSeries", "  nesprávně:   %1").arg(typedSymbol);
+    else
         return {};
     return QStringLiteral(" Ar ") + mass + QStringLiteral("   [")
         + locale.toLower(askedName).trimmed() + QStringLiteral(" - ") + askedSymbol.trimmed()

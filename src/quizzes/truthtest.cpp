@@ -16,6 +16,7 @@
 #include "quizzes/placementtest.h"
 #include "quizzes/quizpaint.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,8 +40,8 @@ bool inGroups(PrvkyData::Edition edition, int z)
 QString massTip(PrvkyData::Edition edition)
 {
     return edition == PrvkyData::Edition::Iupac2024
-        ? QStringLiteral(" atomová relativní hmotnost (IUPAC 2024) ")
-        : QStringLiteral(" atomová relativní hmotnost (IUPAC 2001) ");
+        ? QCoreApplication::translate("TruthTest", " atomová relativní hmotnost (IUPAC 2024) ")
+        : QCoreApplication::translate("TruthTest", " atomová relativní hmotnost (IUPAC 2001) ");
 }
 
 QFont bigFont()
@@ -88,13 +89,12 @@ void TruthTest::createPanel()
     // Wide enough for the eleven digits of today's most precise masses (30,973761998) in the
     // big type; its middle is where the classic masses have always stood.
     ui.CT_Ar = label("CT_Ar", Twips::toRect(1450, 350, 1500, 390), massTip(b.edition()));
-    ui.CT_nazev = box(
-        "CT_nazev", Twips::toRect(3100, 300, 2000, 390), QStringLiteral(" vložte název prvku "));
-    ui.CT_znacka = box(
-        "CT_znacka", Twips::toRect(5300, 300, 600, 390), QStringLiteral(" vložte značku prvku "));
+    ui.CT_nazev = box("CT_nazev", Twips::toRect(3100, 300, 2000, 390), tr(" vložte název prvku "));
+    ui.CT_znacka
+        = box("CT_znacka", Twips::toRect(5300, 300, 600, 390), tr(" vložte značku prvku "));
     ui.CT_znacka->setAlignment(Qt::AlignCenter);
-    ui.CT_nazev->setAccessibleName(QStringLiteral("název prvku"));
-    ui.CT_znacka->setAccessibleName(QStringLiteral("značka prvku"));
+    ui.CT_nazev->setAccessibleName(tr("název prvku"));
+    ui.CT_znacka->setAccessibleName(tr("značka prvku"));
 
     ui.CT_err = label("CT_err", Twips::toRect(3105, 795, 2805, 630), QString());
     ui.CT_err->setFont(Look::font(QStringLiteral("Verdana"), 8.4));
@@ -109,16 +109,15 @@ void TruthTest::createPanel()
     for (ClickLabel *l : {picture, stop})
         connect(l, &ClickLabel::clicked, this, &TruthTest::CT_obr_Click);
     ui.CT_obr = label("CT_obr", QRect(Twips::toRect(3744, 1704, 0, 0).topLeft(), PictureSize),
-        QStringLiteral(" pokračovat "), picture);
+        tr(" pokračovat "), picture);
     // The hand of the test's picture is the window's own pointer of clickable controls.
     ui.CT_obr->setCursor(Artwork::cellCursor());
-    ui.CT_obr->setAccessibleName(QStringLiteral("Televize"));
+    ui.CT_obr->setAccessibleName(tr("Televize"));
     ui.CT_obr->setPixmap(Artwork::picture(
         QStringLiteral("television"), PictureSize, b.surface()->devicePixelRatioF()));
     ui.CT_obr->setProperty(Artwork::NameProperty, QStringLiteral("television"));
 
-    ui.CT_stop = label(
-        "CT_stop", Twips::toRect(4260, 2450, 675, 300), QStringLiteral(" pokračovat "), stop);
+    ui.CT_stop = label("CT_stop", Twips::toRect(4260, 2450, 675, 300), tr(" pokračovat "), stop);
     ui.CT_stop->setAlignment(Qt::AlignCenter);
     ui.CT_stop->setCursor(Artwork::cellCursor());
 
@@ -273,7 +272,7 @@ void TruthTest::enter()
         // Not running before: the pupil starts the first series by clicking the picture.
         ui.CT_obr->show();
         ui.CT_obr->raise(); // over every panel made since
-        showStop(QStringLiteral("START!"), StartColour);
+        showStop(tr("START!"), StartColour);
     }
 }
 
@@ -383,13 +382,13 @@ bool TruthTest::cellClick(int n, const QString &)
     } else {
         if (a.impossible)
             Desktop::instance().message(b.window(), Desktop::Icon::Critical,
-                QStringLiteral("Zorvan"), QStringLiteral(" Tak tenthle to přece být nemůže! "));
+                QStringLiteral("Zorvan"), tr(" Tak tenthle to přece být nemůže! "));
         cell->setBackground(Quiz::WrongColour);
         showCounts();
         setErr(a.explanation);
         if (m_series.lost()) {
             endOfSeries(Quiz::WrongColour);
-            showStop(QStringLiteral("STOP!"), StopColour);
+            showStop(tr("STOP!"), StopColour);
         }
     }
     // The asked element shows its symbol and, in its tooltip, its name.

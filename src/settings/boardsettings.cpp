@@ -43,7 +43,11 @@ void setDefaults(Board &b)
 
 std::optional<SettingsFile::Values> read(Board &b)
 {
-    const SettingsFile::ReadResult r = SettingsFile::read(SettingsFile::path());
+    return take(b, SettingsFile::read(SettingsFile::path()));
+}
+
+std::optional<SettingsFile::Values> take(Board &b, const SettingsFile::ReadResult &r)
+{
     if (!r.opened)
         return std::nullopt;
     apply(b, r.values);
@@ -112,8 +116,10 @@ void write(const SettingsFile::Values &v, QWidget *parent, bool unattended)
         std::fflush(stderr);
         return;
     }
-    Desktop::instance().message(parent, Desktop::Icon::Warning, QStringLiteral("Upozornění"),
-        QStringLiteral("Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
+    Desktop::instance().message(parent, Desktop::Icon::Warning,
+        QCoreApplication::translate("Zorvan", "Upozornění"),
+        QCoreApplication::translate(
+            "Zorvan", "Soubor s nastavením\n%1\nnelze zapsat. Nastavení nebylo uloženo.")
             .arg(QDir::toNativeSeparators(path)));
 }
 

@@ -113,6 +113,8 @@ void applyLine(QByteArrayView line, SettingsFile::ReadResult &r, const QLocale &
         v.Prvky = raw == "118" ? 118 : 109;
     } else if (key == "Zoom") {
         v.Zoom = ZoomRules::fromKey(text()).value_or(ZoomChoice {});
+    } else if (key == "Jazyk") {
+        v.Jazyk = raw == "sk" || raw == "en" ? text() : QString();
     }
 }
 
@@ -123,7 +125,8 @@ bool SettingsFile::Values::operator==(const Values &o) const
     return Stav == o.Stav && Font == o.Font && Size == o.Size && Bold == o.Bold
         && Italic == o.Italic && BgrS == o.BgrS && BgrA == o.BgrA && BgrT == o.BgrT && Bgr == o.Bgr
         && FontColor == o.FontColor && FontColorZn == o.FontColorZn && Log == o.Log
-        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky && Zoom == o.Zoom;
+        && Skupiny == o.Skupiny && Lang == o.Lang && Prvky == o.Prvky && Zoom == o.Zoom
+        && Jazyk == o.Jazyk;
 }
 
 QString SettingsFile::path()
@@ -217,6 +220,8 @@ QByteArray SettingsFile::format(const Values &v, const QLocale &locale)
         out += "Prvky: 118\r\n";
     if (!v.Zoom.isDefault())
         out += "Zoom: " + ZoomRules::key(v.Zoom).toLatin1() + "\r\n";
+    if (v.Jazyk == QLatin1String("sk") || v.Jazyk == QLatin1String("en"))
+        out += "Jazyk: " + v.Jazyk.toLatin1() + "\r\n";
     return out;
 }
 

@@ -8,10 +8,10 @@
 #include <QString>
 
 // Zorvan.ini: the settings that survive a restart, fourteen "Key: value" lines in
-// Windows-1250 with CR LF, then "Prvky: 118" while the 118-element table is on and "Zoom: 150"
-// while the window is zoomed. The reader takes what it can use from any file, however damaged,
-// and never fails; the writer replaces the file whole or leaves it as it was. Neither knows the
-// window: they trade plain values.
+// Windows-1250 with CR LF, then "Prvky: 118" while the 118-element table is on, "Zoom: 150"
+// while the window is zoomed and "Jazyk: sk" or "Jazyk: en" while the interface is not Czech. The
+// reader takes what it can use from any file, however damaged, and never fails; the writer replaces
+// the file whole or leaves it as it was. Neither knows the window: they trade plain values.
 class SettingsFile
 {
 public:
@@ -36,6 +36,9 @@ public:
         int Prvky = 109;
         // The zoom chosen; its line "Zoom: 150" or "Zoom: fit" is written only when not 100 %.
         ZoomChoice Zoom;
+        // The language of the interface, "sk" or "en"; its line "Jazyk: sk" is written only
+        // then. Empty (or anything else read) is Czech.
+        QString Jazyk;
 
         bool operator==(const Values &o) const;
     };

@@ -25,61 +25,77 @@ void Menu::build(QMainWindow &window)
         return m;
     };
 
-    mnuNazvy = item(QStringLiteral("&Názvy prvků"), "mnuNazvy");
-    mnuEln = item(QStringLiteral("&Elektronová konfigurace"), "mnuEln");
-    mnuOx = item(QStringLiteral("&Ox. čísla"), "mnuOx");
-    mnuMr = item(QStringLiteral("&Mr"), "mnuMr");
-    mnuVl = item(QStringLiteral("&Vlastnosti"), "mnuVl");
+    mnuNazvy = item(tr("&Názvy prvků"), "mnuNazvy");
+    mnuEln = item(tr("&Elektronová konfigurace"), "mnuEln");
+    mnuOx = item(tr("&Ox. čísla"), "mnuOx");
+    mnuMr = item(tr("&Mr"), "mnuMr");
+    mnuVl = item(tr("&Vlastnosti"), "mnuVl");
     for (QAction *a : {mnuNazvy, mnuEln, mnuOx, mnuMr, mnuVl})
         bar->addAction(a);
 
-    mnuTest = submenu(nullptr, QStringLiteral("&Test"), "mnuTest");
-    mnuPoz = mnuTest->addAction(QStringLiteral("umístění v tabulce"));
+    mnuTest = submenu(nullptr, tr("&Test"), "mnuTest");
+    mnuPoz = mnuTest->addAction(tr("umístění v tabulce"));
     mnuPoz->setObjectName(QStringLiteral("mnuPoz"));
-    mnuCT = mnuTest->addAction(QStringLiteral("hodina pravdy (ČT)"));
+    mnuCT = mnuTest->addAction(tr("hodina pravdy (ČT)"));
     mnuCT->setObjectName(QStringLiteral("mnuCT"));
     mnuPrehled = mnuTest->addAction(QCoreApplication::translate("Menu", "Přehled znalostí"));
     mnuPrehled->setObjectName(QStringLiteral("mnuPrehled"));
 
-    mnuOptions = submenu(nullptr, QStringLiteral("Na&stavení"), "mnuOptions");
-    mnuPismo = item(QStringLiteral("Písmo"), "mnuPismo");
+    mnuOptions = submenu(nullptr, tr("Na&stavení"), "mnuOptions");
+    mnuPismo = item(tr("Písmo"), "mnuPismo");
     mnuOptions->addAction(mnuPismo);
-    mnuBarvy0 = submenu(mnuOptions, QStringLiteral("Barvy"), "mnuBarvy0");
-    mnuBarvyBgr = item(QStringLiteral("Políčko pozadí"), "mnuBarvyBgr");
-    mnuBarvyClick = item(QStringLiteral("Políčko po kliknutí"), "mnuBarvyClick");
-    mnuBarvyTemp = item(QStringLiteral("Políčko průběžně"), "mnuBarvyTemp");
-    mnuBarvy = item(QStringLiteral("Pozadí"), "mnuBarvy");
-    mnuBarvaZn = item(QStringLiteral("Písmo značky"), "mnuBarvaZn");
-    mnuBarvaP = item(QStringLiteral("Písmo ostatní"), "mnuBarvaP");
+    mnuBarvy0 = submenu(mnuOptions, tr("Barvy"), "mnuBarvy0");
+    mnuBarvyBgr = item(tr("Políčko pozadí"), "mnuBarvyBgr");
+    mnuBarvyClick = item(tr("Políčko po kliknutí"), "mnuBarvyClick");
+    mnuBarvyTemp = item(tr("Políčko průběžně"), "mnuBarvyTemp");
+    mnuBarvy = item(tr("Pozadí"), "mnuBarvy");
+    mnuBarvaZn = item(tr("Písmo značky"), "mnuBarvaZn");
+    mnuBarvaP = item(tr("Písmo ostatní"), "mnuBarvaP");
     mnuBarvy0->addActions(
         {mnuBarvyBgr, mnuBarvyClick, mnuBarvyTemp, mnuBarvy, mnuBarvaZn, mnuBarvaP});
-    mnuLog = item(QStringLiteral("&Log testu"), "mnuLog");
+    mnuLog = item(tr("&Log testu"), "mnuLog");
     mnuLog->setCheckable(true);
-    mnuLogClear = item(QStringLiteral("&Vymazat log"), "mnuLogClear");
+    mnuLogClear = item(tr("&Vymazat log"), "mnuLogClear");
     mnuOptions->addActions({mnuLog, mnuLogClear});
-    mnuGr = submenu(mnuOptions, QStringLiteral("O&značení skupin"), "mnuGr");
+    mnuGr = submenu(mnuOptions, tr("O&značení skupin"), "mnuGr");
     mnuIUPAC = item(QStringLiteral("IUPAC"), "mnuIUPAC");
-    mnuIUPAC_old = item(QStringLiteral("IUPAC starý"), "mnuIUPAC_old");
+    mnuIUPAC_old = item(tr("IUPAC starý"), "mnuIUPAC_old");
     mnuCAS = item(QStringLiteral("CAS"), "mnuCAS");
     for (QAction *a : {mnuIUPAC, mnuIUPAC_old, mnuCAS}) {
         a->setCheckable(true);
         mnuGr->addAction(a);
     }
     // The access letter b: T is printing's, and the year the caption names may change.
-    mnuPrvky = item(QStringLiteral("Ta&bulka 118 prvků (IUPAC 2024)"), "mnuPrvky");
+    mnuPrvky = item(tr("Ta&bulka 118 prvků (IUPAC 2024)"), "mnuPrvky");
     mnuPrvky->setCheckable(true);
     mnuOptions->addAction(mnuPrvky);
     // The start-up language switch: carries the language's check mark, never seen or chosen.
-    mnuSK = item(QStringLiteral("Slovenské názvy"), "mnuSK");
+    mnuSK = item(tr("Slovenské názvy"), "mnuSK");
     mnuSK->setCheckable(true);
     mnuSK->setVisible(false);
     mnuSK->setEnabled(false);
     mnuOptions->addAction(mnuSK);
+    // Named in both tongues, and each language in its own: found whatever the window speaks.
+    mnuJazyk = submenu(mnuOptions, QStringLiteral("Jazyk / Language"), "mnuJazyk");
+    mnuCestina = item(QStringLiteral("Čeština"), "mnuCestina");
+    mnuSlovencina = item(QStringLiteral("Slovenčina"), "mnuSlovencina");
+    mnuEnglish = item(QStringLiteral("English"), "mnuEnglish");
+    for (QAction *a : {mnuCestina, mnuSlovencina, mnuEnglish}) {
+        a->setCheckable(true);
+        mnuJazyk->addAction(a);
+    }
 
     mnuLang = item(QStringLiteral("-> CZ"), "mnuLang");
     bar->addAction(mnuLang);
-    mnuAutor = item(QStringLiteral("O &autorovi"), "mnuAutor");
+    mnuAutor = item(tr("O &autorovi"), "mnuAutor");
     bar->addAction(mnuAutor);
+}
+
+void Menu::checkInterfaceLanguage(UiLanguage::Language l) const
+{
+    mnuCestina->setChecked(l == UiLanguage::Language::Czech);
+    mnuSlovencina->setChecked(l == UiLanguage::Language::Slovak);
+    mnuEnglish->setChecked(l == UiLanguage::Language::English);
 }
 
 void Menu::checkNotation(std::optional<GroupNotation::Notation> n) const

@@ -19,6 +19,7 @@
 #include "modes/propertyclasses.h"
 #include "overview/knowledgeoverview.h"
 #include "platform/look.h"
+#include "platform/qttranslation.h"
 #include "platform/twips.h"
 #include "platform/windowstates.h"
 #include "platform/zorvanstyle.h"
@@ -27,6 +28,7 @@
 #include "settings/appearancemenu.h"
 #include "settings/boardsettings.h"
 #include "settings/settingsfile.h"
+#include "sheet/sheetwindow.h"
 #include "version.h"
 #include "window/keyboard.h"
 #include "window/modetable.h"
@@ -39,6 +41,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -49,13 +52,42 @@ namespace {
 using Look::setBackground;
 using Look::setTextColor;
 
+std::optional<UiLanguage::Language> startLanguage; // --language
+
 } // namespace
 
+void Zorvan::setStartLanguage(std::optional<UiLanguage::Language> language)
+{
+    startLanguage = language;
+}
+
 Zorvan::Zorvan(QWidget *parent)
+    : Zorvan(nullptr, parent)
+{ }
+
+Zorvan::Zorvan(const Carried *carried, QWidget *parent)
     : QMainWindow(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    // The settings first: the language they name is in force before the first text is made.
+    // Only a language other than Czech costs a translation; Czech, the texts' own, costs none.
+    const SettingsFile::ReadResult settings
+        = carried ? carried->settings : SettingsFile::read(SettingsFile::path());
+    UiLanguage::Language language;
+    if (carried) {
+        m_savedLanguage = carried->savedLanguage;
+        language = carried->language;
+    } else {
+        // The very first start follows the desktop's language (only then is it asked for).
+        m_savedLanguage = settings.opened
+            ? UiLanguage::saved(true, settings.values.Jazyk, {})
+            : UiLanguage::saved(false, {}, QLocale::system().uiLanguages());
+        language = startLanguage.value_or(m_savedLanguage);
+    }
+    if (language != QtTranslation::current())
+        QtTranslation::install(*QCoreApplication::instance(), language);
+
     if (!qobject_cast<ZorvanStyle *>(QApplication::style()))
         QApplication::setStyle(new ZorvanStyle); // before the menu bar exists
     AccessibleNames::installFactory(); // before a cell could be asked for
@@ -78,6 +110,7 @@ Zorvan::Zorvan(QWidget *parent)
     setBackground(surface, SettingsFile::Values().Bgr);
 
     m_board = new Board(surface, this);
+    m_board->setInterfaceLanguage(language);
     surface->installEventFilter(this); // a click on the background
     m_menu.build(*this);
     buildModes();
@@ -90,7 +123,8 @@ Zorvan::Zorvan(QWidget *parent)
     const auto *printout = new Printout(*m_board, this);
     m_menu.mnuOptions->addSeparator();
     m_menu.mnuOptions->addActions({printout->printAction(), printout->saveAction()});
-    new SheetLink(*m_board, m_menu, printout->printAction(), printout->saveAction(), this);
+    m_sheetLink
+        = new SheetLink(*m_board, m_menu, printout->printAction(), printout->saveAction(), this);
 
     // Fixed size: the client area below the menu bar is exactly the table's.
     const QSize client(
@@ -102,7 +136,7 @@ Zorvan::Zorvan(QWidget *parent)
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     AccessibleNames::nameControls(*m_board);
-    load();
+    load(settings, carried);
 }
 
 Zorvan::~Zorvan()
@@ -114,7 +148,7 @@ Zorvan::~Zorvan()
 QString Zorvan::caption()
 {
     // Major, a full stop, then minor and revision written together: 1.0.0 reads "1.00".
-    return QStringLiteral("Zorvan   verze %1.%2%3")
+    return tr("Zorvan   verze %1.%2%3")
         .arg(ZORVAN_VERSION_MAJOR)
         .arg(ZORVAN_VERSION_MINOR)
         .arg(ZORVAN_VERSION_PATCH);
@@ -164,6 +198,11 @@ void Zorvan::buildModes()
     });
     connect(&b, &Board::groupNotationChanged, this,
         [this] { m_menu.checkNotation(m_board->groupNotation()); });
+    connect(&b, &Board::interfaceLanguageChanged, this, [this](UiLanguage::Language l) {
+        m_menu.checkInterfaceLanguage(l);
+        QtTranslation::install(*QCoreApplication::instance(), l);
+        Q_EMIT rebuildRequested();
+    });
     connect(m.mnuLog, &QAction::toggled, pozice, &PlacementTest::setLogging);
     // "Procvičit": the placement test plays the overview's weak elements.
     connect(prehled, &KnowledgeOverview::practiseRequested, this,
@@ -205,6 +244,13 @@ void Zorvan::connectMenu()
         [this] { showGroupNotation(Notation::IUPAC_old); });
     connect(m.mnuCAS, &QAction::triggered, this, [this] { showGroupNotation(Notation::CAS); });
     connect(m.mnuLang, &QAction::triggered, m_language, &NameLanguage::mnuLang_Click);
+    using UiLanguage::Language;
+    connect(m.mnuCestina, &QAction::triggered, this,
+        [this] { chooseInterfaceLanguage(Language::Czech); });
+    connect(m.mnuSlovencina, &QAction::triggered, this,
+        [this] { chooseInterfaceLanguage(Language::Slovak); });
+    connect(m.mnuEnglish, &QAction::triggered, this,
+        [this] { chooseInterfaceLanguage(Language::English); });
     connect(m.mnuAutor, &QAction::triggered, this, &Zorvan::AboutBox_Click);
     connect(m.mnuPrvky, &QAction::triggered, this, [this](bool on) {
         setEdition(on ? PrvkyData::Edition::Iupac2024 : PrvkyData::Edition::Classic109);
@@ -224,9 +270,10 @@ void Zorvan::connectMenu()
 
 // --- start-up ---------------------------------------------------------------------------------
 
-void Zorvan::load()
+void Zorvan::load(const SettingsFile::ReadResult &settings, const Carried *carried)
 {
     Board &b = *m_board;
+    m_menu.checkInterfaceLanguage(b.interfaceLanguage());
     // 1. caption
     setWindowTitle(caption());
     setWindowIcon(Artwork::windowIcon());
@@ -238,7 +285,7 @@ void Zorvan::load()
 
     // 3.–4. From here on a step that fails is skipped; a missing settings file leaves the
     // defaults and only the CAS check mark.
-    if (const std::optional<SettingsFile::Values> v = BoardSettings::read(b)) {
+    if (const std::optional<SettingsFile::Values> v = BoardSettings::take(b, settings)) {
         strStav = v->Stav;
         m_menu.mnuLog->setChecked(v->Log);
         if (const auto notation = GroupNotation::fromKey(v->Skupiny))
@@ -252,8 +299,9 @@ void Zorvan::load()
     setBackground(b.surface(), b.Bgr);
     b.startFontColor = b.FontColor;
 
-    // 5. name language
-    m_language->start(strLang == QLatin1String("sk"));
+    // 5. name language; a Slovak interface starts with the Slovak names
+    m_language->start(strLang == QLatin1String("sk")
+        || (!settings.opened && b.interfaceLanguage() == UiLanguage::Language::Slovak));
     showLanguageItems();
 
     // 6.–10. the text boxes, the cells and the shared labels
@@ -266,22 +314,94 @@ void Zorvan::load()
     if (m_startEdition == PrvkyData::Edition::Iupac2024)
         b.setEdition(m_startEdition); // the names in force and the menu follow
 
+    // A window built anew shows the element its panels showed.
+    const bool tests
+        = strStav == m_modeTable->key(ModeId::Pozice) || strStav == m_modeTable->key(ModeId::CT);
+    if (carried && carried->lookedUp > 0 && carried->lookedUp < b.cellCount() && !tests)
+        PrvkyData::DataPrvku(b.edition(), carried->lookedUp, b.element);
+
     // 12. the saved mode, by exact key, in this order
     if (const std::optional<ModeId> id = m_modeTable->forKey(strStav))
         enterMode(*id);
+
+    // A mode the file keeps no key of (the knowledge overview) is entered after the one it
+    // keeps, as the user did.
+    if (carried && carried->mode && m_modeTable->key(*carried->mode).isEmpty())
+        enterMode(*carried->mode);
+    if (carried && !tests && carried->selected < b.cellCount()) {
+        // The oxidation mode shows a selected element as a click does; the formula and the
+        // properties keep it for the data sheet.
+        if (isActive(ModeId::Ox) && carried->selected > 0)
+            b.ZClick(carried->selected);
+        else if (isActive(ModeId::Mr) || isActive(ModeId::Vl))
+            b.setSelectedElement(carried->selected);
+        if (isActive(ModeId::Mr) && carried->formula)
+            panel<FormulaMode>().restore(*carried->formula);
+    }
     // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
+}
+
+SettingsFile::Values Zorvan::currentValues() const
+{
+    SettingsFile::Values v;
+    BoardSettings::collect(*m_board, v);
+    const std::optional<ModeId> id = m_modeTable->savedMode();
+    v.Stav = id ? m_modeTable->key(*id) : strStav;
+    v.Log = panel<PlacementTest>().logging();
+    const std::optional<GroupNotation::Notation> notation = m_board->groupNotation();
+    v.Skupiny = notation ? GroupNotation::key(*notation) : QString();
+    v.Lang = m_board->slovakNames() ? QStringLiteral("sk") : QStringLiteral("cz");
+    if (m_savedLanguage != UiLanguage::Language::Czech)
+        v.Jazyk = UiLanguage::key(m_savedLanguage);
+    return v;
 }
 
 void Zorvan::writeSettingsFile()
 {
-    SettingsFile::Values v;
-    BoardSettings::collect(*m_board, v);
+    SettingsFile::Values v = currentValues();
     v.Stav = strStav;
-    v.Log = panel<PlacementTest>().logging();
-    const std::optional<GroupNotation::Notation> notation = m_board->groupNotation();
-    v.Skupiny = notation ? GroupNotation::key(*notation) : QString();
     v.Lang = strLang;
     BoardSettings::write(v, this, m_unattended);
+}
+
+void Zorvan::chooseInterfaceLanguage(UiLanguage::Language language)
+{
+    m_menu.checkInterfaceLanguage(m_board->interfaceLanguage()); // the click moved the mark
+    m_savedLanguage = language;
+    // The Slovak interface comes with the Slovak names; they stay a choice of their own.
+    if (language == UiLanguage::Language::Slovak && !m_board->slovakNames())
+        m_language->mnuLang_Click();
+    m_board->setInterfaceLanguage(language); // the window asks to be built anew
+}
+
+std::unique_ptr<Zorvan> Zorvan::rebuilt() const
+{
+    Carried c;
+    c.settings.opened = true;
+    c.settings.values = currentValues();
+    c.settings.hasBgr = true;
+    c.settings.hasFontColor = true;
+    c.language = m_board->interfaceLanguage();
+    c.savedLanguage = m_savedLanguage;
+    c.mode = activeMode();
+    c.lookedUp = m_board->element.ProtonC;
+    c.selected = m_board->selectedElement();
+    if (isActive(ModeId::Mr))
+        c.formula = panel<FormulaMode>().formula();
+    std::unique_ptr<Zorvan> w(new Zorvan(&c, nullptr));
+    w->move(pos());
+    if (isVisible()) {
+        w->show();
+        if (m_zoom->isFullScreen())
+            w->zoom().setFullScreen(true);
+        // An open data sheet opens again, in the new language, where it was.
+        if (const SheetWindow *sheet = m_sheetLink->sheet(); sheet && sheet->isVisible()) {
+            w->m_sheetLink->open(sheet->element());
+            if (SheetWindow *again = w->m_sheetLink->sheet())
+                again->move(sheet->pos());
+        }
+    }
+    return w;
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)

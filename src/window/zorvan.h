@@ -14,6 +14,10 @@
 //   helpers      Hover, Keyboard, NameLanguage, AppearanceMenu, ZoomControl: each takes the
 //                Board, and whatever one needs of another is connected here
 //   settings     BoardSettings maps Zorvan.ini to the Board; the window adds its own keys
+//   language     the interface's language is read with the settings, before any text is made;
+//                a language chosen later is put in force by building the window anew from
+//                this one's state (rebuilt()), which whoever holds the window does on
+//                rebuildRequested
 //
 // The menu's check marks and enabled flags follow the Board's values through its signals.
 // Every selection, from a click or from code, goes through ZClick(), which looks the element
@@ -24,10 +28,14 @@
 #include "board/mode.h"
 #include "catalogue/edition.h"
 #include "catalogue/groupnotation.h"
+#include "modes/formula.h"
+#include "platform/uilanguage.h"
+#include "settings/settingsfile.h"
 #include "window/menu.h"
 #include "window/modetable.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 class AppearanceMenu;
@@ -35,6 +43,7 @@ class Hover;
 class Keyboard;
 class NameLanguage;
 class QAction;
+class SheetLink;
 class ZoomControl;
 
 class Zorvan : public QMainWindow
@@ -43,6 +52,19 @@ class Zorvan : public QMainWindow
 public:
     explicit Zorvan(QWidget *parent = nullptr);
     ~Zorvan() override;
+
+    // The command line's --language: the interface's language of every window built from now
+    // on, whatever the settings file says; the file keeps its own.
+    static void setStartLanguage(std::optional<UiLanguage::Language> language);
+    // The language the settings file keeps (written as "Jazyk" at closing); the one in force is
+    // the Board's.
+    UiLanguage::Language savedLanguage() const { return m_savedLanguage; }
+    // "Jazyk / Language": the language in force and kept; the window asks to be built anew.
+    void chooseInterfaceLanguage(UiLanguage::Language language);
+    // A new window in the language now in force with this one's state: the settings of the
+    // session, the mode, the element looked up and selected, a formula being built, full
+    // screen, its place, an open data sheet. A test series starts anew. Shown when this one is.
+    std::unique_ptr<Zorvan> rebuilt() const;
 
     static QString caption(); // "Zorvan   verze 1.00"
 
@@ -93,6 +115,10 @@ public:
     // cannot be written is told on standard error instead of in a message box.
     void setUnattended() { m_unattended = true; }
 
+Q_SIGNALS:
+    // The interface's language changed: the window wants to be replaced by rebuilt().
+    void rebuildRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -100,11 +126,26 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What a window built anew takes over from the one it replaces.
+    struct Carried
+    {
+        SettingsFile::ReadResult settings;
+        UiLanguage::Language language = UiLanguage::Language::Czech;
+        UiLanguage::Language savedLanguage = UiLanguage::Language::Czech;
+        std::optional<ModeId> mode; // the active one, also one the settings keep no key of
+        int lookedUp = 0; // the element the panels show
+        int selected = 0;
+        std::optional<Formula> formula;
+    };
+    Zorvan(const Carried *carried, QWidget *parent);
+    // The settings as closing would write them.
+    SettingsFile::Values currentValues() const;
+
     void buildModes();
     // The language item follows the Board's value.
     void showLanguageItems();
     void connectMenu();
-    void load();
+    void load(const SettingsFile::ReadResult &settings, const Carried *carried);
     void writeSettingsFile();
     // The group labels take the captions of the notation, and its item alone carries the
     // check mark (the menu and the settings file).
@@ -118,8 +159,10 @@ private:
     NameLanguage *m_language = nullptr;
     AppearanceMenu *m_appearance = nullptr;
     ZoomControl *m_zoom = nullptr;
+    SheetLink *m_sheetLink = nullptr;
     PrvkyData::Edition m_startEdition = PrvkyData::Edition::Classic109; // from Zorvan.ini
     bool m_pressOnSurface = false;
     bool m_awayInAbout = false; // the window was left for the About dialog
     bool m_unattended = false; // see setUnattended()
+    UiLanguage::Language m_savedLanguage = UiLanguage::Language::Czech;
 };

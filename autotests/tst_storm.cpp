@@ -24,6 +24,7 @@
 #include "modes/propertiesmode.h"
 #include "modes/propertyclasses.h"
 #include "modes/trends.h"
+#include "overview/knowledgeoverview.h"
 #include "quizzes/placementtest.h"
 #include "quizzes/truthtest.h"
 #include "testsupport.h"
@@ -32,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,7 +82,7 @@ class TestStorm : public QObject, public WindowFixture
     QList<QAction *> modeActions() const
     {
         return {w->menu().mnuNazvy, w->menu().mnuEln, w->menu().mnuOx, w->menu().mnuMr,
-            w->menu().mnuVl, w->menu().mnuPoz, w->menu().mnuCT};
+            w->menu().mnuVl, w->menu().mnuPoz, w->menu().mnuCT, w->menu().mnuPrehled};
     }
 
     // Whether the panel of mode i shows, read from controls that show while it is active (the
@@ -103,6 +105,8 @@ class TestStorm : public QObject, public WindowFixture
             return shown(w->panel<PlacementTest>().TestP());
         case ModeId::CT:
             return shown(w->panel<TruthTest>().CT_obr()) || shown(w->panel<TruthTest>().CT_nazev());
+        case ModeId::Prehled:
+            return shown(w->panel<KnowledgeOverview>().chooser());
         }
         return false;
     }
@@ -141,6 +145,15 @@ class TestStorm : public QObject, public WindowFixture
             // or light red at the end of a series.
             c << 0x00AAFFAA << 0x00AAAAFF << w->board().Bgr;
             break;
+        case ModeId::Prehled: {
+            // Grey where nothing was asked, else the colour of an element's share.
+            c << VbColor(Knowledge::NeverColour);
+            const KnowledgeOverview &overview = w->panel<KnowledgeOverview>();
+            if (const Knowledge *k = overview.knowledge())
+                for (int z = 1; z <= w->board().elementCount(); ++z)
+                    c << VbColor(Knowledge::colours(k->tally(z, overview.source())).background);
+            break;
+        }
         default:
             break;
         }
@@ -291,7 +304,7 @@ class TestStorm : public QObject, public WindowFixture
             lastAction = QStringLiteral("double-click cell %1").arg(z);
             QTest::mouseDClick(w->board().Z[z], Qt::LeftButton);
         } else if (r < 31) {
-            QAction *a = modeActions()[pick(7)];
+            QAction *a = modeActions()[pick(int(modeActions().size()))];
             lastAction = QStringLiteral("menu %1").arg(a->objectName());
             a->trigger();
         } else if (r < 47) {

@@ -1,5 +1,6 @@
 #include "trendlegend.h"
 
+#include "artwork/scalebar.h"
 #include "platform/twips.h"
 #include "platform/vbcolor.h"
 
@@ -50,15 +51,8 @@ void TrendLegend::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QColor text = palette().color(QPalette::WindowText);
 
-    // The bar: one colour per pixel column inside a single line.
-    const QRect bar = barRect();
-    const QRect inside = bar.adjusted(1, 1, -1, -1);
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        const double t = inside.width() > 1 ? double(x - inside.left()) / (inside.width() - 1) : 0;
-        p.fillRect(QRect(x, inside.top(), 1, inside.height()), toQColor(Trends::gradient(t)));
-    }
+    ScaleBar::paint(p, barRect(), Trends::gradient, text);
     p.setPen(text);
-    p.drawRect(bar.adjusted(0, 0, -1, -1));
 
     // The ends under the bar's ends.
     const QRect ends = Twips::toRect(0, EndsTop, 0, RowHeight).adjusted(0, 0, width(), 0);

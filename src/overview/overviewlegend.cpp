@@ -1,6 +1,7 @@
 #include "overviewlegend.h"
 
 #include "answers/knowledge.h"
+#include "artwork/scalebar.h"
 #include "platform/twips.h"
 #include "platform/vbcolor.h"
 
@@ -44,14 +45,8 @@ void OverviewLegend::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QColor text = palette().color(QPalette::WindowText);
 
-    const QRect bar = barRect();
-    const QRect inside = bar.adjusted(1, 1, -1, -1);
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        const double t = inside.width() > 1 ? double(x - inside.left()) / (inside.width() - 1) : 0;
-        p.fillRect(QRect(x, inside.top(), 1, inside.height()), toQColor(Knowledge::shareColour(t)));
-    }
+    ScaleBar::paint(p, barRect(), Knowledge::shareColour, text);
     p.setPen(text);
-    p.drawRect(bar.adjusted(0, 0, -1, -1));
 
     const QRect ends = Twips::toRect(0, EndsTop, 0, RowHeight).adjusted(0, 0, width(), 0);
     p.drawText(ends, Qt::AlignLeft | Qt::AlignVCenter, percent(0));

@@ -191,6 +191,35 @@ private:
 // file itself (a shared folder that takes no new file).
 enum class Place { NewFile, InPlace };
 
+// Zorvan.ini holding `before`: in a folder of the user's own, or in a shared folder that takes
+// no new file, written by an ordinary user (root acts as one while the target lives).
+class WriteTarget
+{
+public:
+    WriteTarget(Place place, const QByteArray &before)
+        : m_shared(before)
+        , m_path(m_own.filePath(QStringLiteral("Zorvan.ini")))
+        , m_ready(put(m_path, before))
+    {
+        if (place == Place::InPlace) {
+            m_user.emplace();
+            m_path = m_shared.file(QStringLiteral("Zorvan.ini"));
+            m_ready = m_shared.usable();
+        }
+    }
+    // False when the file could not be put there, or the shared folder is not what it should
+    // be for this user (see ReadOnlyFolder::usable).
+    bool ready() const { return m_ready; }
+    QString path() const { return m_path; }
+
+private:
+    ReadOnlyFolder m_shared;
+    QTemporaryDir m_own;
+    QString m_path;
+    bool m_ready;
+    std::optional<OrdinaryUser> m_user;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Write)
@@ -385,17 +414,12 @@ private Q_SLOTS:
         QFETCH(bool, syncFails);
         // Shorter than what is written, so that the rewrite reaches past the old end.
         const QByteArray before = "Stav: Mr\r\nFont: Courier New\r\n";
-        ReadOnlyFolder shared(before);
-        QTemporaryDir own;
-        QString path = own.filePath(QStringLiteral("Zorvan.ini"));
-        QVERIFY(put(path, before));
-        std::optional<OrdinaryUser> user;
-        if (place == Place::InPlace) {
-            user.emplace();
-            if (!shared.usable())
-                QSKIP(ReadOnlyFolder::unusableReason());
-            path = shared.file(QStringLiteral("Zorvan.ini"));
+        const WriteTarget target(place, before);
+        if (!target.ready()) {
+            QVERIFY(place == Place::InPlace); // a folder of one's own always takes the file
+            QSKIP(ReadOnlyFolder::unusableReason());
         }
+        const QString path = target.path();
         {
             SyncWatch watch(path, syncFails);
             std::optional<SizeLimit> limit;
@@ -427,17 +451,12 @@ private Q_SLOTS:
         QFETCH(Write, write);
         QFETCH(Place, place);
         const QByteArray before = settings(QStringLiteral("Mr"));
-        ReadOnlyFolder shared(before);
-        QTemporaryDir own;
-        QString path = own.filePath(QStringLiteral("Zorvan.ini"));
-        QVERIFY(put(path, before));
-        std::optional<OrdinaryUser> user;
-        if (place == Place::InPlace) {
-            user.emplace();
-            if (!shared.usable())
-                QSKIP(ReadOnlyFolder::unusableReason());
-            path = shared.file(QStringLiteral("Zorvan.ini"));
+        const WriteTarget target(place, before);
+        if (!target.ready()) {
+            QVERIFY(place == Place::InPlace); // a folder of one's own always takes the file
+            QSKIP(ReadOnlyFolder::unusableReason());
         }
+        const QString path = target.path();
         std::vector<SyncWatch::Call> calls;
         {
             SyncWatch watch(path, false);

@@ -233,7 +233,7 @@ private Q_SLOTS:
                                                               "109;Mt;1;109;Mt;;;;1,0")
                                                 << true;
         QTest::newRow("comma-separated") << QByteArray(good).replace(';', ',') << false;
-        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE;;;;;;;;;;;", 22) << false;
+        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE;;;;;;;;;;;", 14) << false;
     }
 
     void damagedLines()

@@ -156,6 +156,23 @@ private Q_SLOTS:
         QCOMPARE(readFile(AnswerRecord::fileName()), QByteArray());
     }
 
+    // A click on the sample cell above the table is a wrong answer with no element clicked.
+    void sampleCellIsNoElement()
+    {
+        w->menu().mnuLog->setChecked(true);
+        w->menu().mnuPoz->trigger();
+        const int asked = w->board().T;
+        desktop->monotonicMs += 1000;
+        QTest::mouseClick(w->board().Z[0], Qt::LeftButton);
+        const QList<QByteArray> lines = answerLines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0],
+            QStringLiteral("2026-12-14;10:05:31;umístění;%1;%2;0;;;;;;1,0\r")
+                .arg(asked)
+                .arg(PrvkyData::symbol(PrvkyData::Edition::Classic109, asked))
+                .toUtf8());
+    }
+
     // The overview: the item, the cells' colours and tooltips, the legend, what it counted.
     void paintsTheFixture()
     {

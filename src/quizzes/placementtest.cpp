@@ -347,7 +347,9 @@ bool PlacementTest::cellClick(int n, const QString &)
         r.askedSymbol = PrvkyData::symbol(b.edition(), a.asked);
         r.right = n == a.asked;
         r.clicked = n;
-        r.clickedSymbol = PrvkyData::symbol(b.edition(), n);
+        // The sample cell above the table (Z(0)) is no element: recorded without one.
+        if (n >= 1 && n <= b.elementCount())
+            r.clickedSymbol = PrvkyData::symbol(b.edition(), n);
         r.milliseconds = Desktop::instance().elapsedMs() - m_askedAtMs;
         AnswerLog::record(b.window(), r);
     }

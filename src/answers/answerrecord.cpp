@@ -46,6 +46,8 @@ QString path()
     return QDir::current().filePath(fileName());
 }
 
+// The file's words (its header and the test names) are data, not the interface: the same in
+// every language, so that files collected from several computers read alike. No tr() here.
 QByteArray header()
 {
     return QByteArrayLiteral("\xEF\xBB\xBF")

@@ -77,6 +77,7 @@ void Menu::build(QMainWindow &window)
     mnuOptions->addAction(mnuSK);
     // Named in both tongues, and each language in its own: found whatever the window speaks.
     mnuJazyk = submenu(mnuOptions, QStringLiteral("Jazyk / Language"), "mnuJazyk");
+    // Each language's own name, untranslated: a reader of it finds it in any interface.
     mnuCestina = item(QStringLiteral("Čeština"), "mnuCestina");
     mnuSlovencina = item(QStringLiteral("Slovenčina"), "mnuSlovencina");
     mnuEnglish = item(QStringLiteral("English"), "mnuEnglish");

@@ -314,30 +314,15 @@ void Zorvan::load(const SettingsFile::ReadResult &settings, const Carried *carri
     if (m_startEdition == PrvkyData::Edition::Iupac2024)
         b.setEdition(m_startEdition); // the names in force and the menu follow
 
-    // A window built anew shows the element its panels showed.
-    const bool tests
-        = strStav == m_modeTable->key(ModeId::Pozice) || strStav == m_modeTable->key(ModeId::CT);
-    if (carried && carried->lookedUp > 0 && carried->lookedUp < b.cellCount() && !tests)
-        PrvkyData::DataPrvku(b.edition(), carried->lookedUp, b.element);
+    if (carried)
+        takeLookedUp(*carried);
 
     // 12. the saved mode, by exact key, in this order
     if (const std::optional<ModeId> id = m_modeTable->forKey(strStav))
         enterMode(*id);
 
-    // A mode the file keeps no key of (the knowledge overview) is entered after the one it
-    // keeps, as the user did.
-    if (carried && carried->mode && m_modeTable->key(*carried->mode).isEmpty())
-        enterMode(*carried->mode);
-    if (carried && !tests && carried->selected < b.cellCount()) {
-        // The oxidation mode shows a selected element as a click does; the formula and the
-        // properties keep it for the data sheet.
-        if (isActive(ModeId::Ox) && carried->selected > 0)
-            b.ZClick(carried->selected);
-        else if (isActive(ModeId::Mr) || isActive(ModeId::Vl))
-            b.setSelectedElement(carried->selected);
-        if (isActive(ModeId::Mr) && carried->formula)
-            panel<FormulaMode>().restore(*carried->formula);
-    }
+    if (carried)
+        takeState(*carried);
     // 13. (the atom pictures are drawn when the hour-of-truth test first needs them)
 }
 
@@ -362,46 +347,6 @@ void Zorvan::writeSettingsFile()
     v.Stav = strStav;
     v.Lang = strLang;
     BoardSettings::write(v, this, m_unattended);
-}
-
-void Zorvan::chooseInterfaceLanguage(UiLanguage::Language language)
-{
-    m_menu.checkInterfaceLanguage(m_board->interfaceLanguage()); // the click moved the mark
-    m_savedLanguage = language;
-    // The Slovak interface comes with the Slovak names; they stay a choice of their own.
-    if (language == UiLanguage::Language::Slovak && !m_board->slovakNames())
-        m_language->mnuLang_Click();
-    m_board->setInterfaceLanguage(language); // the window asks to be built anew
-}
-
-std::unique_ptr<Zorvan> Zorvan::rebuilt() const
-{
-    Carried c;
-    c.settings.opened = true;
-    c.settings.values = currentValues();
-    c.settings.hasBgr = true;
-    c.settings.hasFontColor = true;
-    c.language = m_board->interfaceLanguage();
-    c.savedLanguage = m_savedLanguage;
-    c.mode = activeMode();
-    c.lookedUp = m_board->element.ProtonC;
-    c.selected = m_board->selectedElement();
-    if (isActive(ModeId::Mr))
-        c.formula = panel<FormulaMode>().formula();
-    std::unique_ptr<Zorvan> w(new Zorvan(&c, nullptr));
-    w->move(pos());
-    if (isVisible()) {
-        w->show();
-        if (m_zoom->isFullScreen())
-            w->zoom().setFullScreen(true);
-        // An open data sheet opens again, in the new language, where it was.
-        if (const SheetWindow *sheet = m_sheetLink->sheet(); sheet && sheet->isVisible()) {
-            w->m_sheetLink->open(sheet->element());
-            if (SheetWindow *again = w->m_sheetLink->sheet())
-                again->move(sheet->pos());
-        }
-    }
-    return w;
 }
 
 void Zorvan::showGroupNotation(GroupNotation::Notation n)

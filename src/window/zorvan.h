@@ -146,6 +146,10 @@ private:
     void showLanguageItems();
     void connectMenu();
     void load(const SettingsFile::ReadResult &settings, const Carried *carried);
+    // A window built anew (languageswitch.cpp): the element shown, then the mode and selection.
+    bool testSaved() const;
+    void takeLookedUp(const Carried &carried);
+    void takeState(const Carried &carried);
     void writeSettingsFile();
     // The group labels take the captions of the notation, and its item alone carries the
     // check mark (the menu and the settings file).
